@@ -1,0 +1,70 @@
+#include "core/form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+Form::Form(QWidget *parent) : QDialog(parent) {
+    setWindowModality(Qt::ApplicationModal);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+int Form::ShowModal() {
+    if (isVisible())
+        return result();
+    show();
+    FormActivate();
+    // The activation may already have closed the window.
+    if (!isVisible())
+        return result();
+    return exec();
+}
+
+void Form::Close() {
+    closingFromGame_ = true;
+    done(QDialog::Rejected);
+    closingFromGame_ = false;
+}
+
+void Form::done(int result) {
+    if (!isVisible()) {
+        QDialog::done(result);
+        return;
+    }
+    FormClose();
+    QDialog::done(result);
+}
+
+void Form::reject() {
+    if (!userClosable_ && !closingFromGame_)
+        return;
+    QDialog::reject();
+}
+
+void Form::closeEvent(QCloseEvent *event) {
+    if (!userClosable_ && !closingFromGame_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void Form::SetNoBorderIcons() {
+    userClosable_ = false;
+    Qt::WindowFlags flags = windowFlags();
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    flags &= ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint |
+               Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
+    setWindowFlags(flags);
+}
+
+void Form::SetBorderless() { setWindowFlag(Qt::FramelessWindowHint, true); }
+
+void Form::SetFixedClientSize(int width, int height) { setFixedSize(width, height); }
+
+void Form::CentreOnDesktop() {
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}

@@ -1,0 +1,21 @@
+// Tritonia: a beggar in a Caribbean port of 1645 and the long way up to the best ship afloat.
+#include "core/forms.h"
+#include "core/main_window.h"
+#include "core/platform.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tritonia"));
+    InstallFontSubstitutions();
+
+    CreateForms();
+    Form1->show();
+    // The new game begins once the main window is up and the event loop runs.
+    QTimer::singleShot(0, Form1, &TForm1::FormActivate);
+    const int code = QApplication::exec();
+    DestroyForms();
+    return code;
+}

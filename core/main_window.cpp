@@ -1,0 +1,207 @@
+#include "core/main_window.h"
+
+#include "core/clickable.h"
+#include "core/game_state.h"
+#include "core/looks.h"
+#include "core/name_dialog.h"
+#include "core/numbers.h"
+#include "core/platform.h"
+#include "core/timers.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+struct StreetEvent {
+    const char *message;
+    qint32 money;
+    qint32 mood;
+    qint32 rating;
+};
+
+// Drawn as 1, 2 and 3 out of 0..149; each happens at most once a run.
+const StreetEvent streetEvents[3] = {
+    {"Вы на шли на базаре чей-то кошелёк, в нём оказалось 150 пиастров!", 150, 2, 1},
+    {"Выйдя на улицу вы вляпались в собачье дерьмо...\nВы потратили на чистку ботинков 2 "
+     "пиастра!",
+     -2, -4, 0},
+    {"Подскользнулся, упал, очнулся... а 20 пиастров куда-то улетели", -20, -5, 0},
+};
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
+    setupUi(this);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    centralwidget->setFixedSize(508, 370);
+    setFixedSize(508, 370 + MainMenu1->sizeHint().height());
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    SetBackground(Label34, Colours::Red);
+
+    Timer1 = new QTimer(this);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(6000);
+    ConnectTimer(Timer1, this, &TForm1::Timer1Timer);
+
+    ConnectClick(Label31, this, &TForm1::Label31Click);
+    ConnectClick(Label32, this, &TForm1::Label32Click);
+    ConnectClick(Label33, this, &TForm1::Label33Click);
+}
+
+void TForm1::FormActivate() {
+    Game.VictoryShown = false;
+    Form22->ShowModal();
+    Randomize();
+
+    Game.Day = 1;
+    Game.Month = 1;
+    Game.Year = 1645;
+    ShowDate();
+
+    Game.Money = SatAdd(Game.Money, Game.Salary);
+    Label21->setText(Piastres(Game.Money));
+    Label19->setText(QStringLiteral("Попрошайка"));
+    Game.StatusId = 0;
+    Label20->setText(QStringLiteral("Безработный"));
+    Game.JobId = 0;
+    Label22->setText(QStringLiteral("0"));
+    Game.Rating = 0;
+    Label23->setText(QStringLiteral("Нормалёк"));
+    Game.Mood = 15;
+    Label24->setText(QStringLiteral("Отсутсвует"));
+    Label25->setText(QStringLiteral("нет"));
+    Label26->setText(QStringLiteral("нет"));
+    Label27->setText(QStringLiteral("нет"));
+    Label28->setText(Piastres(Game.Money));
+    Label29->setText(Piastres(Game.Debt));
+    Label30->setText(Piastres(Game.Deposit));
+    Game.JobTaken.fill(false);
+    Game.StreetEventDone.fill(false);
+    SetTextColour(Label31, Colours::Red);
+    ApplySeaRule();
+}
+
+void TForm1::Timer1Timer() {
+    NowDate();
+
+    const int r = Random(150);
+    if (r >= 1 && r <= 3) {
+        const int index = r - 1;
+        if (Game.StreetEventDone[index])
+            return; // the day passes with nothing else happening
+        const StreetEvent &event = streetEvents[index];
+        SetTimerEnabled(Timer1, false);
+        ShowMessage(QString::fromUtf8(event.message));
+        SetTimerEnabled(Timer1, true);
+        Game.Money = SatAdd(Game.Money, event.money);
+        Game.Mood = SatAdd(Game.Mood, event.mood);
+        Game.Rating = SatAdd(Game.Rating, event.rating);
+        Game.StreetEventDone[index] = true;
+    }
+
+    Label22->setText(QString::number(Game.Rating));
+
+    Game.Money = SatAdd(Game.Money, Game.Salary);
+    Game.Money = SatSub(Game.Money, SatMul(3, Game.Crew));
+    Label21->setText(Piastres(Game.Money));
+    Label28->setText(Piastres(Game.Money));
+
+    Game.Mood = SatSub(Game.Mood, 1);
+    if (Game.Mood > 30)
+        Game.Mood = SatSub(Game.Mood, 1);
+    Nastroi();
+
+    // Weekly interest, cut toward zero.
+    Game.DebtDays = SatAdd(Game.DebtDays, 1);
+    if (Game.DebtDays >= 7) {
+        Game.Debt = SatAdd(Game.Debt, Game.Debt / 10);
+        Game.DebtDays = 0;
+    }
+    Game.DepositDays = SatAdd(Game.DepositDays, 1);
+    if (Game.DepositDays >= 7) {
+        Game.Deposit = SatAdd(Game.Deposit, Game.Deposit / 20);
+        Game.DepositDays = 0;
+    }
+    Label29->setText(Piastres(Game.Debt));
+    Label30->setText(Piastres(Game.Deposit));
+
+    ApplySeaRule();
+}
+
+void TForm1::NowDate() {
+    Game.Day = SatAdd(Game.Day, 1);
+    if (Game.Day > 30) {
+        Game.Day = 1;
+        Game.Month = SatAdd(Game.Month, 1);
+    }
+    if (Game.Month > 12) {
+        Game.Month = 1;
+        Game.Year = SatAdd(Game.Year, 1);
+    }
+    ShowDate();
+}
+
+void TForm1::ShowDate() {
+    Label15->setText(QString::number(Game.Day));
+    Label16->setText((Game.Month < 10 ? QStringLiteral("/0") : QStringLiteral("/")) +
+                     QString::number(Game.Month));
+    Label17->setText(QStringLiteral("/") + QString::number(Game.Year));
+}
+
+void TForm1::Nastroi() {
+    if (dead_)
+        return;
+    if (Game.Mood == 4)
+        ShowMessage(QStringLiteral(
+            "Вы совсем упали духом. Врач сказал, что вам осталось жить 4 дня..."));
+    // A tick that ran while the warning was open may have changed the mood, or ended the game.
+    if (dead_)
+        return;
+    if (Game.Mood <= 0) {
+        dead_ = true;
+        Label23->setText(QStringLiteral("Умер..."));
+        SetTimerEnabled(Timer1, false);
+        ShowMessage(QStringLiteral("Что-то настроения нет, умереть что-ли?!"));
+        EndProgram(0);
+        return;
+    }
+    if (Game.Mood <= 30)
+        Label23->setText(MoodWord(Game.Mood));
+    if (Game.Mood > 30)
+        Game.Mood = 30;
+}
+
+void TForm1::Label31Click() { SetSpeed(6000); }
+void TForm1::Label32Click() { SetSpeed(3000); }
+void TForm1::Label33Click() { SetSpeed(1500); }
+
+void TForm1::SetSpeed(int interval) {
+    SetTimerInterval(Timer1, interval);
+    ShowSpeed();
+}
+
+void TForm1::ShowSpeed() {
+    QLabel *chosen = nullptr;
+    switch (Timer1->interval()) {
+    case 6000: chosen = Label31; break;
+    case 3000: chosen = Label32; break;
+    case 1500: chosen = Label33; break;
+    default: return;
+    }
+    for (QLabel *label : {Label31, Label32, Label33})
+        SetTextColour(label, label == chosen ? Colours::Red : Colours::WindowText);
+}
+
+void TForm1::ApplySeaRule() { Button7->setEnabled(Game.ShipType > 0 && Game.Crew >= 30); }
+
+void TForm1::closeEvent(QCloseEvent *event) {
+    // Closing the main window ends the game at once, without a question.
+    event->accept();
+    EndProgram(0);
+}

@@ -1,0 +1,48 @@
+// The main window: the status panel, the date with its speed labels, the seven doors of the
+// town, the menu, and the day clock that makes one game day per tick.
+#pragma once
+
+#include "ui_main_window.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+class TForm1 : public QMainWindow, public Ui::TForm1 {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    // The day clock.
+    QTimer *Timer1;
+
+    // New-game start: the name dialog, then the values of a fresh game.
+    void FormActivate();
+
+    void Timer1Timer();
+    void NowDate();
+    // Turns Mood into its word; at zero or below the character dies and the program ends.
+    void Nastroi();
+
+    // Speed labels: 1x, 2x, 4x.
+    void Label31Click();
+    void Label32Click();
+    void Label33Click();
+    // Sets the clock to one of the three speeds and marks its label red.
+    void SetSpeed(int interval);
+    // Marks the label of the clock's interval red; any other interval leaves the colours.
+    void ShowSpeed();
+
+    // "Море" is open exactly with a ship and at least thirty sailors.
+    void ApplySeaRule();
+
+    // Writes the three date labels from Day, Month and Year.
+    void ShowDate();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool dead_ = false;
+};
+
+extern TForm1 *Form1;

@@ -1,0 +1,38 @@
+#include "core/name_dialog.h"
+
+#include "core/cp1251.h"
+#include "core/game_state.h"
+#include "core/looks.h"
+#include "core/main_window.h"
+#include "core/timers.h"
+
+TForm22 *Form22 = nullptr;
+
+TForm22::TForm22(QWidget *parent) : Form(parent) {
+    setupUi(this);
+    SetBorderless();
+    SetFixedClientSize(324, 66);
+    SetBackground(this, Colours::MoneyGreen);
+    SetBackground(Edit1, Colours::MoneyGreen);
+    AcceptOnlyCp1251(Edit1);
+    CentreOnDesktop();
+    connect(Button3, &QPushButton::clicked, this, &TForm22::Button3Click);
+}
+
+void TForm22::Button3Click() {
+    QString name = Edit1->text();
+    while (name.startsWith(QLatin1Char(' ')))
+        name.remove(0, 1);
+    Game.PlayerName = name.isEmpty() ? QStringLiteral("Аноним") : name;
+    Form1->Label18->setText(Game.PlayerName);
+    Close();
+    SetTimerEnabled(Form1->Timer1, true);
+}
+
+void TForm22::FormClose() {
+    if (Game.PlayerName.isEmpty())
+        Game.PlayerName = QStringLiteral("Аноним");
+    Form1->Label18->setText(Game.PlayerName);
+    // However the dialog is closed, the game begins: otherwise it would sit frozen.
+    SetTimerEnabled(Form1->Timer1, true);
+}

@@ -1,0 +1,134 @@
+#include "core/platform.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFont>
+#include <QMessageBox>
+#include <QProcess>
+#include <QUrl>
+#include <chrono>
+#include <random>
+
+namespace {
+std::mt19937 &generator() {
+    static std::mt19937 engine(12345u);
+    return engine;
+}
+
+bool busyCursor = false;
+
+QWidget *dialogParent() {
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+} // namespace
+
+PlatformHooks &Hooks() {
+    static PlatformHooks hooks;
+    return hooks;
+}
+
+void ShowMessage(const QString &text) {
+    if (Hooks().message) {
+        Hooks().message(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Тритония"), text, QMessageBox::Ok,
+                    dialogParent());
+    box.exec();
+}
+
+int Random(int n) {
+    if (Hooks().random)
+        return Hooks().random(n);
+    if (n < 1)
+        return 0;
+    return std::uniform_int_distribution<int>(0, n - 1)(generator());
+}
+
+void Randomize() {
+    if (Hooks().randomize) {
+        Hooks().randomize();
+        return;
+    }
+    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+    generator().seed(static_cast<std::mt19937::result_type>(now ^ (now >> 32)));
+}
+
+QString ConversionErrorText(const QString &text) {
+    return QStringLiteral("\"%1\" не является целым числом").arg(text);
+}
+
+bool StrToInt(const QString &text, qint32 &value) {
+    bool ok = false;
+    const int parsed = text.trimmed().toInt(&ok, 10);
+    if (!ok) {
+        ShowMessage(ConversionErrorText(text));
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
+QString OpenFileDialog(const QString &title, const QString &filter) {
+    if (Hooks().fileDialog)
+        return Hooks().fileDialog(false, title, filter);
+    return QFileDialog::getOpenFileName(dialogParent(), title, QString(), filter);
+}
+
+QString SaveFileDialog(const QString &title, const QString &filter) {
+    if (Hooks().fileDialog)
+        return Hooks().fileDialog(true, title, filter);
+    // The game asks nothing before overwriting a saved game.
+    return QFileDialog::getSaveFileName(dialogParent(), title, QString(), filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+bool StartNewCopy() {
+    if (Hooks().startNewCopy)
+        return Hooks().startNewCopy();
+    // Always our own executable, never a name looked up in the current folder.
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+}
+
+void OpenLink(const QString &link) {
+    if (Hooks().openLink) {
+        Hooks().openLink(link);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl(link));
+}
+
+void EndProgram(int code) {
+    if (Hooks().endProgram) {
+        Hooks().endProgram(code);
+        return;
+    }
+    QCoreApplication::exit(code);
+}
+
+void SetBusyCursor(bool busy) {
+    if (busy == busyCursor)
+        return;
+    busyCursor = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+bool BusyCursorShown() { return busyCursor; }
+
+void InstallFontSubstitutions() {
+    QFont::insertSubstitution(QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono"));
+    QFont::insertSubstitution(QStringLiteral("Book Antiqua"), QStringLiteral("P052"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Bookman Old Style"), QStringLiteral("URW Bookman"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("Georgia"), QStringLiteral("DejaVu Serif"));
+}

@@ -1,0 +1,55 @@
+// The only door to the desktop: message boxes, the shared random generator, number entry,
+// file dialogs, a new copy of the program, links, the busy cursor and the end of the program.
+// Each has a seam in Hooks() so tests can watch and script them.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+
+struct PlatformHooks {
+    // Each hook, when set, replaces the real desktop call.
+    std::function<void(const QString &text)> message;
+    std::function<int(int n)> random;
+    std::function<void()> randomize;
+    // Answers a file dialog: the chosen path, or an empty text for a cancel.
+    std::function<QString(bool saving, const QString &title, const QString &filter)> fileDialog;
+    std::function<bool()> startNewCopy;
+    std::function<void(const QString &link)> openLink;
+    std::function<void(int code)> endProgram;
+};
+
+PlatformHooks &Hooks();
+
+// The modal message box: one OK button, caption "Тритония". Timers keep ticking while it is open.
+void ShowMessage(const QString &text);
+
+// A uniform integer 0..n-1 from the program's one generator (0 when n < 1).
+int Random(int n);
+// Seeds the generator from the clock.
+void Randomize();
+
+// Typed text to a signed 32-bit integer. Text that is not one gets the conversion error box
+// and false; the caller then stops with nothing done.
+bool StrToInt(const QString &text, qint32 &value);
+QString ConversionErrorText(const QString &text);
+
+// File dialogs; an empty text means the player cancelled. The filter is in Qt's form.
+QString OpenFileDialog(const QString &title, const QString &filter);
+QString SaveFileDialog(const QString &title, const QString &filter);
+
+// Starts a fresh copy of this program from its own executable; the result is only reported.
+bool StartNewCopy();
+
+// Asks the desktop to open a mail or web link; the result is not looked at.
+void OpenLink(const QString &link);
+
+// Ends the program: the event loops end as soon as the running handlers return.
+void EndProgram(int code = 0);
+
+// The hourglass of a voyage: one override at a time, however often it is set.
+void SetBusyCursor(bool busy);
+bool BusyCursorShown();
+
+// Font families the windows name but a free desktop lacks.
+void InstallFontSubstitutions();

@@ -1,0 +1,34 @@
+#include "core/timers.h"
+
+#include <QVariant>
+
+// The enabled state is kept apart from whether Qt runs the timer: an enabled timer with
+// interval 0 does not tick, exactly as the old toolkit behaved.
+namespace {
+const char *const enabledProperty = "tritoniaEnabled";
+
+bool wanted(const QTimer *timer) { return timer->property(enabledProperty).toBool(); }
+
+void apply(QTimer *timer) {
+    if (wanted(timer) && timer->interval() > 0)
+        timer->start();
+    else
+        timer->stop();
+}
+} // namespace
+
+void SetTimerEnabled(QTimer *timer, bool enabled) {
+    if (wanted(timer) == enabled && timer->isActive() == (enabled && timer->interval() > 0))
+        return;
+    timer->setProperty(enabledProperty, enabled);
+    apply(timer);
+}
+
+void SetTimerInterval(QTimer *timer, int milliseconds) {
+    if (timer->interval() == milliseconds)
+        return;
+    timer->setInterval(milliseconds);
+    apply(timer);
+}
+
+bool TimerEnabled(const QTimer *timer) { return timer->property(enabledProperty).toBool(); }

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and its tests, and runs every test headless.
+#   --sanitize  builds in build-sanitize/ with AddressSanitizer and UndefinedBehaviorSanitizer
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+
+dir=build
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRITONIA_TESTS=ON)
+if [ "${1:-}" = "--sanitize" ]; then
+  dir=build-sanitize
+  options+=(-DTRITONIA_SANITIZE=ON)
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+fi
+cmake -S . -B "$dir" -G Ninja "${options[@]}"
+cmake --build "$dir"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$dir" --output-on-failure

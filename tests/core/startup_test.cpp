@@ -1,0 +1,99 @@
+// Start of a game: the name dialog and the new-game values of the status panel.
+#include "core/game_state.h"
+#include "core/looks.h"
+#include "core/main_window.h"
+#include "core/name_dialog.h"
+#include "core/timers.h"
+#include "tests/support/harness.h"
+#include "tests/support/registry.h"
+
+#include <QKeyEvent>
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { ResetGame(); }
+    void cleanup() { CHECK_HARNESS(); }
+
+    void freshGameShowsNewGameValues() {
+        QVERIFY(!Form1->Timer1->isActive());
+        QVERIFY(StartNewGame(QStringLiteral("Вася")));
+        QCOMPARE(Form1->Label18->text(), QStringLiteral("Вася"));
+        QCOMPARE(Form1->Label19->text(), QStringLiteral("Попрошайка"));
+        QCOMPARE(Form1->Label20->text(), QStringLiteral("Безработный"));
+        QCOMPARE(Form1->Label21->text(), QStringLiteral("0 пиастров"));
+        QCOMPARE(Form1->Label22->text(), QStringLiteral("0"));
+        QCOMPARE(Form1->Label23->text(), QStringLiteral("Нормалёк"));
+        QCOMPARE(Form1->Label24->text(), QStringLiteral("Отсутсвует"));
+        for (QLabel *label : {Form1->Label25, Form1->Label26, Form1->Label27})
+            QCOMPARE(label->text(), QStringLiteral("нет"));
+        for (QLabel *label : {Form1->Label28, Form1->Label29, Form1->Label30})
+            QCOMPARE(label->text(), QStringLiteral("0 пиастров"));
+        QCOMPARE(Form1->Label15->text() + Form1->Label16->text() + Form1->Label17->text(),
+                 QStringLiteral("1/01/1645"));
+        QCOMPARE(Game.Mood, 15);
+        QCOMPARE(Game.Year, 1645);
+        QCOMPARE(TextColour(Form1->Label31), Colours::Red);
+        QCOMPARE(Form1->Timer1->interval(), 6000);
+        QVERIFY(Form1->Timer1->isActive());
+        QVERIFY(!Form1->Button7->isEnabled());
+        QCOMPARE(harness().randomizeCalls, 1);
+    }
+
+    void nameRules_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "Джек" << "Джек";
+        QTest::newRow("leading blanks") << "   Джек Воробей " << "Джек Воробей ";
+        QTest::newRow("blanks only") << "    " << "Аноним";
+        QTest::newRow("empty") << "" << "Аноним";
+    }
+    void nameRules() {
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QVERIFY(StartNewGame(typed));
+        QCOMPARE(Game.PlayerName, name);
+        QCOMPARE(Form1->Label18->text(), name);
+    }
+
+    void enterPressesOk() {
+        QVERIFY(expectModal<TForm22>([] { Form1->FormActivate(); },
+                                     [](TForm22 *dialog) {
+                                         TypeText(dialog->Edit1, QStringLiteral("Мэри"));
+                                         QTest::keyClick(dialog->Edit1, Qt::Key_Return);
+                                     }));
+        QCOMPARE(Game.PlayerName, QStringLiteral("Мэри"));
+        QVERIFY(Form1->Timer1->isActive());
+    }
+
+    void escapeStillStartsTheGame() {
+        QVERIFY(expectModal<TForm22>([] { Form1->FormActivate(); },
+                                     [](TForm22 *dialog) {
+                                         TypeText(dialog->Edit1, QStringLiteral("Не я"));
+                                         QTest::keyClick(dialog, Qt::Key_Escape);
+                                     }));
+        QCOMPARE(Game.PlayerName, QStringLiteral("Аноним"));
+        QCOMPARE(Form1->Label18->text(), QStringLiteral("Аноним"));
+        QVERIFY(Form1->Timer1->isActive());
+    }
+
+    void nameBoxRefusesWhatASaveCannotKeep() {
+        QVERIFY(expectModal<TForm22>([] { Form1->FormActivate(); },
+                                     [](TForm22 *dialog) {
+                                         TypeText(dialog->Edit1, QStringLiteral("Ян中€"));
+                                         QCOMPARE(dialog->Edit1->text(), QStringLiteral("Ян€"));
+                                         dialog->Button3->click();
+                                     }));
+    }
+
+    void closingTheMainWindowEndsTheGame() {
+        QVERIFY(StartNewGame());
+        Form1->close();
+        QCOMPARE(harness().endings, QList<int>{0});
+        QVERIFY(harness().messages.isEmpty());
+    }
+};
+
+TRITONIA_TEST(StartupTest);
+#include "startup_test.moc"

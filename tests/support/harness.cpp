@@ -1,0 +1,98 @@
+#include "tests/support/harness.h"
+
+#include "core/forms.h"
+#include "core/game_state.h"
+#include "core/main_window.h"
+#include "core/name_dialog.h"
+#include "core/platform.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+
+Harness &harness() {
+    static Harness instance;
+    return instance;
+}
+
+void ResetGame() {
+    DestroyForms();
+    Game = GameState{};
+    harness() = Harness{};
+
+    PlatformHooks &hooks = Hooks();
+    hooks.message = [](const QString &text) {
+        harness().messages << text;
+        if (harness().onMessage)
+            harness().onMessage(text);
+    };
+    hooks.random = [](int n) {
+        harness().randomBounds << n;
+        if (harness().randomScript.isEmpty())
+            return 0;
+        const int draw = harness().randomScript.takeFirst();
+        if (draw < 0 || draw >= n) {
+            harness().problems << QStringLiteral("scripted draw %1 is outside 0..%2")
+                                      .arg(draw)
+                                      .arg(n - 1);
+            return 0;
+        }
+        return draw;
+    };
+    hooks.randomize = [] { ++harness().randomizeCalls; };
+    hooks.fileDialog = [](bool saving, const QString &title, const QString &filter) {
+        harness().fileDialogs << FileDialogCall{saving, title, filter};
+        return harness().fileAnswers.isEmpty() ? QString() : harness().fileAnswers.takeFirst();
+    };
+    hooks.startNewCopy = [] {
+        ++harness().newCopies;
+        return harness().newCopyStarts;
+    };
+    hooks.openLink = [](const QString &link) { harness().links << link; };
+    hooks.endProgram = [](int code) { harness().endings << code; };
+
+    CreateForms();
+}
+
+void CloseModal(QWidget *modal) {
+    if (auto *form = qobject_cast<Form *>(modal))
+        form->Close();
+    else if (auto *dialog = qobject_cast<QDialog *>(modal))
+        dialog->done(QDialog::Rejected);
+    else
+        modal->hide();
+}
+
+int countModals(const std::function<void()> &trigger) {
+    int count = 0;
+    QWidget *before = QApplication::activeModalWidget();
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal != before) {
+            ++count;
+            CloseModal(modal);
+        }
+    });
+    poll.start();
+    trigger();
+    poll.stop();
+    return count;
+}
+
+bool StartNewGame(const QString &name) {
+    return expectModal<TForm22>([] { Form1->FormActivate(); },
+                                [&](TForm22 *dialog) {
+                                    dialog->Edit1->setText(name);
+                                    dialog->Button3->click();
+                                });
+}
+
+void TypeText(QWidget *edit, const QString &text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &release);
+    }
+}
