@@ -49,6 +49,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     Timer1->setInterval(6000);
     ConnectTimer(Timer1, this, &TForm1::Timer1Timer);
 
+    // Doors and menu items are connected here as their windows are built.
+
     ConnectClick(Label31, this, &TForm1::Label31Click);
     ConnectClick(Label32, this, &TForm1::Label32Click);
     ConnectClick(Label33, this, &TForm1::Label33Click);
@@ -132,6 +134,8 @@ void TForm1::Timer1Timer() {
     Label30->setText(Piastres(Game.Deposit));
 
     ApplySeaRule();
+
+    // Victory test.
 }
 
 void TForm1::NowDate() {
@@ -176,6 +180,23 @@ void TForm1::Nastroi() {
     if (Game.Mood > 30)
         Game.Mood = 30;
 }
+
+// Doors of the town and menu items. A window that is not built yet opens nothing.
+void TForm1::Button1Click() {}
+void TForm1::Button2Click() {}
+void TForm1::Button3Click() {}
+void TForm1::Button4Click() {}
+void TForm1::Button5Click() {}
+void TForm1::Button6Click() {}
+void TForm1::Button7Click() {}
+void TForm1::N2Click() {}
+void TForm1::N3Click() {}
+void TForm1::N4Click() {}
+void TForm1::hr1Click() {}
+void TForm1::N7Click() {}
+void TForm1::N8Click() {}
+void TForm1::N9Click() {}
+void TForm1::Label34Click() {}
 
 void TForm1::Label31Click() { SetSpeed(6000); }
 void TForm1::Label32Click() { SetSpeed(3000); }

@@ -23,6 +23,23 @@ public:
     // Turns Mood into its word; at zero or below the character dies and the program ends.
     void Nastroi();
 
+    // The doors of the town and the menu; each opens its window modally.
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void N2Click();
+    void N3Click();
+    void N4Click();
+    void hr1Click();
+    void N7Click();
+    void N8Click();
+    void N9Click();
+    void Label34Click();
+
     // Speed labels: 1x, 2x, 4x.
     void Label31Click();
     void Label32Click();
