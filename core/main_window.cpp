@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "core/platform.h"
 #include "core/timers.h"
+#include "entertainment/entertainment_hall.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -50,6 +51,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     ConnectTimer(Timer1, this, &TForm1::Timer1Timer);
 
     // Doors and menu items are connected here as their windows are built.
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
 
     ConnectClick(Label31, this, &TForm1::Label31Click);
     ConnectClick(Label32, this, &TForm1::Label32Click);
@@ -185,7 +187,9 @@ void TForm1::Nastroi() {
 void TForm1::Button1Click() {}
 void TForm1::Button2Click() {}
 void TForm1::Button3Click() {}
-void TForm1::Button4Click() {}
+void TForm1::Button4Click() {
+    Form5->ShowModal();
+}
 void TForm1::Button5Click() {}
 void TForm1::Button6Click() {}
 void TForm1::Button7Click() {}
