@@ -315,6 +315,8 @@ private slots:
 
     void timerSemantics() {
         QTimer timer;
+        // A coarse timer may be woken up to a twentieth early, which blurs the full interval.
+        timer.setTimerType(Qt::PreciseTimer);
         SetTimerInterval(&timer, 1000);
         QVERIFY(!timer.isActive());
         SetTimerEnabled(&timer, true);
