@@ -9,6 +9,9 @@
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tritonia"));
+    // The game ends only through its own rules (death, exit, new game, the main window's
+    // close box), never because some dialog happened to be the last window closed.
+    QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
 
     CreateForms();

@@ -35,7 +35,6 @@ const StreetEvent streetEvents[3] = {
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     setupUi(this);
-    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     centralwidget->setFixedSize(508, 370);
@@ -158,6 +157,9 @@ void TForm1::ShowDate() {
     Label16->setText((Game.Month < 10 ? QStringLiteral("/0") : QStringLiteral("/")) +
                      QString::number(Game.Month));
     Label17->setText(QStringLiteral("/") + QString::number(Game.Year));
+    // The month and year follow the day closely, as one date.
+    Label16->resize(Label16->sizeHint().width(), Label16->height());
+    Label17->move(Label16->x() + Label16->width(), Label17->y());
 }
 
 void TForm1::Nastroi() {
