@@ -5,6 +5,10 @@
 #include "core/platform.h"
 #include "entertainment/bet_dialog.h"
 #include "entertainment/entertainment_hall.h"
+#include "moneylender/amount_dialog.h"
+#include "moneylender/moneylender.h"
+#include "town/job_office.h"
+#include "town/shop.h"
 
 namespace {
 template <class Window> void create(Window *&pointer) { pointer = new Window; }
@@ -18,15 +22,23 @@ template <class Window> void destroy(Window *&pointer) {
 // Creation order is TForm1 .. TForm26; no window touches the game when it is made.
 void CreateForms() {
     create(Form1);
+    create(Form2);
+    create(Form3);
     create(Form5);
+    create(Form6);
     create(Form7);
+    create(Form8);
     create(Form22);
 }
 
 void DestroyForms() {
     destroy(Form22);
+    destroy(Form8);
     destroy(Form7);
+    destroy(Form6);
     destroy(Form5);
+    destroy(Form3);
+    destroy(Form2);
     destroy(Form1);
     SetBusyCursor(false);
 }

@@ -8,6 +8,9 @@
 #include "core/platform.h"
 #include "core/timers.h"
 #include "entertainment/entertainment_hall.h"
+#include "moneylender/moneylender.h"
+#include "town/job_office.h"
+#include "town/shop.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -50,7 +53,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     ConnectTimer(Timer1, this, &TForm1::Timer1Timer);
 
     // Doors and menu items are connected here as their windows are built.
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
 
     ConnectClick(Label31, this, &TForm1::Label31Click);
     ConnectClick(Label32, this, &TForm1::Label32Click);
@@ -166,8 +172,8 @@ void TForm1::Nastroi() {
     if (dead_)
         return;
     if (Game.Mood == 4)
-        ShowMessage(QStringLiteral(
-            "Вы совсем упали духом. Врач сказал, что вам осталось жить 4 дня..."));
+        ShowMessage(
+            QStringLiteral("Вы совсем упали духом. Врач сказал, что вам осталось жить 4 дня..."));
     // A tick that ran while the warning was open may have changed the mood, or ended the game.
     if (dead_)
         return;
@@ -186,13 +192,19 @@ void TForm1::Nastroi() {
 }
 
 // Doors of the town and menu items. A window that is not built yet opens nothing.
-void TForm1::Button1Click() {}
-void TForm1::Button2Click() {}
+void TForm1::Button1Click() {
+    Form2->ShowModal();
+}
+void TForm1::Button2Click() {
+    Form3->ShowModal();
+}
 void TForm1::Button3Click() {}
 void TForm1::Button4Click() {
     Form5->ShowModal();
 }
-void TForm1::Button5Click() {}
+void TForm1::Button5Click() {
+    Form6->ShowModal();
+}
 void TForm1::Button6Click() {}
 void TForm1::Button7Click() {}
 void TForm1::N2Click() {}
@@ -204,9 +216,15 @@ void TForm1::N8Click() {}
 void TForm1::N9Click() {}
 void TForm1::Label34Click() {}
 
-void TForm1::Label31Click() { SetSpeed(6000); }
-void TForm1::Label32Click() { SetSpeed(3000); }
-void TForm1::Label33Click() { SetSpeed(1500); }
+void TForm1::Label31Click() {
+    SetSpeed(6000);
+}
+void TForm1::Label32Click() {
+    SetSpeed(3000);
+}
+void TForm1::Label33Click() {
+    SetSpeed(1500);
+}
 
 void TForm1::SetSpeed(int interval) {
     SetTimerInterval(Timer1, interval);
@@ -216,16 +234,25 @@ void TForm1::SetSpeed(int interval) {
 void TForm1::ShowSpeed() {
     QLabel *chosen = nullptr;
     switch (Timer1->interval()) {
-    case 6000: chosen = Label31; break;
-    case 3000: chosen = Label32; break;
-    case 1500: chosen = Label33; break;
-    default: return;
+    case 6000:
+        chosen = Label31;
+        break;
+    case 3000:
+        chosen = Label32;
+        break;
+    case 1500:
+        chosen = Label33;
+        break;
+    default:
+        return;
     }
     for (QLabel *label : {Label31, Label32, Label33})
         SetTextColour(label, label == chosen ? Colours::Red : Colours::WindowText);
 }
 
-void TForm1::ApplySeaRule() { Button7->setEnabled(Game.ShipType > 0 && Game.Crew >= 30); }
+void TForm1::ApplySeaRule() {
+    Button7->setEnabled(Game.ShipType > 0 && Game.Crew >= 30);
+}
 
 void TForm1::closeEvent(QCloseEvent *event) {
     // Closing the main window ends the game at once, without a question.
