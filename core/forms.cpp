@@ -7,6 +7,12 @@
 #include "entertainment/entertainment_hall.h"
 #include "moneylender/amount_dialog.h"
 #include "moneylender/moneylender.h"
+#include "shipyard/dismissal.h"
+#include "shipyard/hiring.h"
+#include "shipyard/purchase.h"
+#include "shipyard/repair.h"
+#include "shipyard/shipyard.h"
+#include "shipyard/unique_ships.h"
 #include "town/job_office.h"
 #include "town/shop.h"
 
@@ -24,19 +30,31 @@ void CreateForms() {
     create(Form1);
     create(Form2);
     create(Form3);
+    create(Form4);
     create(Form5);
     create(Form6);
     create(Form7);
     create(Form8);
+    create(Form9);
+    create(Form10);
+    create(Form15);
+    create(Form16);
+    create(Form17);
     create(Form22);
 }
 
 void DestroyForms() {
     destroy(Form22);
+    destroy(Form17);
+    destroy(Form16);
+    destroy(Form15);
+    destroy(Form10);
+    destroy(Form9);
     destroy(Form8);
     destroy(Form7);
     destroy(Form6);
     destroy(Form5);
+    destroy(Form4);
     destroy(Form3);
     destroy(Form2);
     destroy(Form1);

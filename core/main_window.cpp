@@ -9,6 +9,7 @@
 #include "core/timers.h"
 #include "entertainment/entertainment_hall.h"
 #include "moneylender/moneylender.h"
+#include "shipyard/shipyard.h"
 #include "town/job_office.h"
 #include "town/shop.h"
 
@@ -55,6 +56,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     // Doors and menu items are connected here as their windows are built.
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
 
@@ -198,7 +200,9 @@ void TForm1::Button1Click() {
 void TForm1::Button2Click() {
     Form3->ShowModal();
 }
-void TForm1::Button3Click() {}
+void TForm1::Button3Click() {
+    Form4->ShowModal();
+}
 void TForm1::Button4Click() {
     Form5->ShowModal();
 }

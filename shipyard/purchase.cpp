@@ -1,0 +1,104 @@
+#include "shipyard/purchase.h"
+
+#include "core/game_state.h"
+#include "core/looks.h"
+#include "core/main_window.h"
+#include "core/numbers.h"
+#include "core/timers.h"
+#include "shipyard/ship_catalogue.h"
+#include "shipyard/shipyard.h"
+#include "shipyard/unique_ships.h"
+
+TForm10 *Form10 = nullptr;
+
+TForm10::TForm10(QWidget *parent) : Form(parent) {
+    setupUi(this);
+    SetFixedClientSize(248, 185);
+    CentreOnDesktop();
+
+    connect(Button1, &QPushButton::clicked, this, &TForm10::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm10::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm10::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm10::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm10::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm10::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm10::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm10::Button8Click);
+    connect(Button9, &QPushButton::clicked, this, &TForm10::Button9Click);
+    connect(Button10, &QPushButton::clicked, this, &TForm10::Button10Click);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+    ConnectTimer(Timer1, this, &TForm10::Timer1Timer);
+    SetTimerEnabled(Timer1, true);
+}
+
+std::array<QPushButton *, 9> TForm10::shipButtons() const {
+    return {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9};
+}
+
+void TForm10::Timer1Timer() {
+    const auto buttons = shipButtons();
+    for (qint32 type = FirstOrdinaryShip; type <= LastOrdinaryShip; ++type)
+        buttons[static_cast<std::size_t>(type - 1)]->setEnabled(Game.Money >= Ship(type).price);
+    // The unique ships begin with the cheapest of them.
+    Button10->setEnabled(Game.Money >= Ship(FirstUniqueShip).price);
+}
+
+void TForm10::Button1Click() {
+    buyShip(1);
+}
+void TForm10::Button2Click() {
+    buyShip(2);
+}
+void TForm10::Button3Click() {
+    buyShip(3);
+}
+void TForm10::Button4Click() {
+    buyShip(4);
+}
+void TForm10::Button5Click() {
+    buyShip(5);
+}
+void TForm10::Button6Click() {
+    buyShip(6);
+}
+void TForm10::Button7Click() {
+    buyShip(7);
+}
+void TForm10::Button8Click() {
+    buyShip(8);
+}
+void TForm10::Button9Click() {
+    buyShip(9);
+}
+
+// A new ship at full strength and without a soul aboard. The ship she replaces goes for
+// nothing, crew and all.
+void TForm10::buyShip(qint32 type) {
+    const qint32 price = Ship(type).price;
+    // The button follows the money only every tenth of a second, and wages may have been taken
+    // since: a ship the purse cannot pay for is not sold.
+    if (Game.Money < price)
+        return;
+    Game.ShipType = type;
+    Game.Hull = 100;
+    Game.Sails = 100;
+    Game.Crew = 0;
+    Form4->Label2->setText(QStringLiteral("Нэту их, да!"));
+    Form1->Label27->setText(NoneWord());
+    Game.Money = SatSub(Game.Money, price);
+    Form1->Label24->setText(Ship(type).name);
+    Form4->Label1->setText(Ship(type).name);
+    Form1->Label25->setText(QStringLiteral("100%"));
+    Form1->Label26->setText(QStringLiteral("100%"));
+    Form1->Label9->setText(QStringLiteral("Судно"));
+    SetStrikeOut(Form1->Label8, false);
+    Close();
+}
+
+void TForm10::Button10Click() {
+    Form9->ShowModal();
+    // Bought or not, the way back from the unique ships leads straight to the shipyard.
+    Close();
+}

@@ -1,0 +1,150 @@
+#include "shipyard/unique_ships.h"
+
+#include "core/game_state.h"
+#include "core/looks.h"
+#include "core/main_window.h"
+#include "core/numbers.h"
+#include "core/platform.h"
+#include "core/timers.h"
+#include "shipyard/ship_catalogue.h"
+#include "shipyard/shipyard.h"
+
+#include <QPainter>
+
+TForm9 *Form9 = nullptr;
+
+namespace {
+// Button by button: the aircraft-carrying cruisers, the submarine, the anti-submarine cruiser,
+// the missile boat, the missile cruiser and the destroyer.
+constexpr std::array<qint32, 8> buttonTypes = {12, 13, 14, 15, 16, 10, 11, 17};
+} // namespace
+
+qint32 TForm9::TypeOfButton(int index) {
+    if (index < 0 || index >= int(buttonTypes.size()))
+        return 0;
+    return buttonTypes[static_cast<std::size_t>(index)];
+}
+
+TForm9::TForm9(QWidget *parent) : Form(parent) {
+    setupUi(this);
+    SetNoBorderIcons();
+    SetFixedClientSize(524, 260);
+    CentreOnDesktop();
+
+    for (std::size_t k = 0; k < ImageList1.size(); ++k)
+        ImageList1[k] = QPixmap(QStringLiteral(":/assets/ship%1.png").arg(buttonTypes[k]), "PNG");
+
+    connect(Button1, &QPushButton::clicked, this, &TForm9::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm9::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm9::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm9::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm9::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm9::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm9::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm9::Button8Click);
+    connect(Button9, &QPushButton::clicked, this, &TForm9::Button9Click);
+    connect(Button10, &QPushButton::clicked, this, &TForm9::Button10Click);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+    ConnectTimer(Timer1, this, &TForm9::Timer1Timer);
+    SetTimerEnabled(Timer1, true);
+}
+
+std::array<QPushButton *, 8> TForm9::selectionButtons() const {
+    return {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8};
+}
+
+void TForm9::FormActivate() {
+    workBitmap_ = QPixmap(PictureWidth, PictureHeight);
+    // Every visit starts with nothing chosen: a ship picked last time is never bought now.
+    SelectedPicture = NoPicture;
+    SelectedPrice = 0;
+    SelectedType = 0;
+    Label2->setText(QString());
+    update();
+}
+
+void TForm9::Timer1Timer() {
+    const auto buttons = selectionButtons();
+    for (std::size_t k = 0; k < buttons.size(); ++k)
+        buttons[k]->setEnabled(Game.Money >= Ship(buttonTypes[k]).price);
+}
+
+void TForm9::Button1Click() {
+    select(0);
+}
+void TForm9::Button2Click() {
+    select(1);
+}
+void TForm9::Button3Click() {
+    select(2);
+}
+void TForm9::Button4Click() {
+    select(3);
+}
+void TForm9::Button5Click() {
+    select(4);
+}
+void TForm9::Button6Click() {
+    select(5);
+}
+void TForm9::Button7Click() {
+    select(6);
+}
+void TForm9::Button8Click() {
+    select(7);
+}
+
+void TForm9::select(int index) {
+    const qint32 type = TypeOfButton(index);
+    SelectedPicture = index;
+    SelectedPrice = Ship(type).price;
+    showPicture();
+    Label2->setText(QString::number(SelectedPrice));
+    SelectedType = type;
+}
+
+void TForm9::showPicture() {
+    if (SelectedPicture < 0 || SelectedPicture >= int(ImageList1.size()))
+        return;
+    workBitmap_ = ImageList1[static_cast<std::size_t>(SelectedPicture)];
+    repaint(PictureX, PictureY, PictureWidth, PictureHeight);
+}
+
+void TForm9::paintEvent(QPaintEvent *event) {
+    Form::paintEvent(event);
+    FormPaint();
+}
+
+void TForm9::FormPaint() {
+    if (SelectedPicture == NoPicture || workBitmap_.isNull())
+        return;
+    QPainter painter(this);
+    // A plain copy of the picture's own pixels, never stretched.
+    painter.drawPixmap(QPoint(PictureX, PictureY), workBitmap_, workBitmap_.rect());
+}
+
+void TForm9::Button9Click() {
+    if (Game.Money < SelectedPrice)
+        return;
+    if (SelectedPicture == NoPicture || !IsUniqueShip(SelectedType))
+        return;
+    Game.ShipType = SelectedType;
+    Game.Money = SatSub(Game.Money, SelectedPrice);
+    Form1->Label9->setText(QStringLiteral("Корпус"));
+    SetStrikeOut(Form1->Label8, true);
+    Form1->Label25->setText(QString());
+    Form1->Label24->setText(ShipWord(Game.ShipType));
+    Form4->Label1->setText(ShipWord(Game.ShipType));
+    Form1->Label26->setText(QStringLiteral("100%"));
+    // The crew goes over to the new ship, however many she is meant to carry.
+    Game.Hull = 100;
+    Game.Sails = 0;
+    ShowMessage(QStringLiteral("Поздравляю вас с приобретением! Приходите ещё!"));
+    Close();
+}
+
+void TForm9::Button10Click() {
+    Close();
+}
