@@ -4,11 +4,15 @@
 #include "core/platform.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tritonia"));
+    // Ties the windows to the installed desktop entry and gives every window the ship icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ru.tritonia.Tritonia"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/tritonia.png")));
     // The game ends only through its own rules (death, exit, new game, the main window's
     // close box), never because some dialog happened to be the last window closed.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -15,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 
 TForm1 *Form1 = nullptr;
@@ -47,6 +48,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
         move(screen->availableGeometry().center() - rect().center());
 
     SetBackground(Label34, Colours::Red);
+    setWindowIcon(QIcon(QStringLiteral(":/assets/tritonia.png")));
 
     Timer1 = new QTimer(this);
     Timer1->setTimerType(Qt::PreciseTimer);

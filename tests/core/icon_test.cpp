@@ -1,0 +1,27 @@
+// The ship icon is compiled in and the main window carries it.
+#include "core/main_window.h"
+#include "tests/support/harness.h"
+#include "tests/support/registry.h"
+
+#include <QIcon>
+#include <QImage>
+
+class IconTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { ResetGame(); }
+    void cleanup() { CHECK_HARNESS(); }
+
+    void mainWindowShowsTheShipIcon() {
+        const QImage picture(QStringLiteral(":/assets/tritonia.png"));
+        QCOMPARE(picture.size(), QSize(256, 256));
+        const QIcon icon = Form1->windowIcon();
+        QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
+        QCOMPARE(icon.pixmap(256).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+};
+
+TRITONIA_TEST(IconTest);
+#include "icon_test.moc"
