@@ -5,6 +5,10 @@
 #include "core/platform.h"
 #include "entertainment/bet_dialog.h"
 #include "entertainment/entertainment_hall.h"
+#include "market/crime_story.h"
+#include "market/gang_name.h"
+#include "market/market.h"
+#include "market/recruit_search.h"
 #include "moneylender/amount_dialog.h"
 #include "moneylender/moneylender.h"
 #include "shipyard/dismissal.h"
@@ -37,6 +41,10 @@ void CreateForms() {
     create(Form8);
     create(Form9);
     create(Form10);
+    create(Form11);
+    create(Form12);
+    create(Form13);
+    create(Form14);
     create(Form15);
     create(Form16);
     create(Form17);
@@ -48,6 +56,10 @@ void DestroyForms() {
     destroy(Form17);
     destroy(Form16);
     destroy(Form15);
+    destroy(Form14);
+    destroy(Form13);
+    destroy(Form12);
+    destroy(Form11);
     destroy(Form10);
     destroy(Form9);
     destroy(Form8);

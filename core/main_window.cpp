@@ -8,6 +8,7 @@
 #include "core/platform.h"
 #include "core/timers.h"
 #include "entertainment/entertainment_hall.h"
+#include "market/market.h"
 #include "moneylender/moneylender.h"
 #include "shipyard/shipyard.h"
 #include "town/job_office.h"
@@ -61,6 +62,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
 
     ConnectClick(Label31, this, &TForm1::Label31Click);
     ConnectClick(Label32, this, &TForm1::Label32Click);
@@ -211,7 +213,9 @@ void TForm1::Button4Click() {
 void TForm1::Button5Click() {
     Form6->ShowModal();
 }
-void TForm1::Button6Click() {}
+void TForm1::Button6Click() {
+    Form11->ShowModal();
+}
 void TForm1::Button7Click() {}
 void TForm1::N2Click() {}
 void TForm1::N3Click() {}

@@ -1,0 +1,48 @@
+#include "market/gang_name.h"
+
+#include "core/cp1251.h"
+#include "core/game_state.h"
+#include "core/looks.h"
+#include "market/market.h"
+
+TForm12 *Form12 = nullptr;
+
+TForm12::TForm12(QWidget *parent) : Form(parent) {
+    setupUi(this);
+    setWindowFlag(Qt::Tool, true);
+    SetNoBorderIcons();
+    SetFixedClientSize(215, 65);
+    SetBackground(this, Colours::Silver);
+    // The box has no colour of its own: the silver shows through, the letters are window-white.
+    QPalette palette = Edit1->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::Text, Qt::white);
+    Edit1->setPalette(palette);
+    AcceptOnlyCp1251(Edit1);
+    CentreOnDesktop();
+    connect(Button1, &QPushButton::clicked, this, &TForm12::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm12::Button2Click);
+}
+
+void TForm12::FormActivate() {
+    Edit1->clear();
+    Edit1->setFocus();
+}
+
+// The name is kept exactly as typed, spaces and all; only an empty box makes it anonymous.
+void TForm12::Button1Click() {
+    Game.GangExists = true;
+    Game.GangSize = 0;
+    Game.GangName = Edit1->text();
+    if (Game.GangName.isEmpty())
+        Game.GangName = QStringLiteral("Анонимная банда");
+    Form11->Label10->setText(Game.GangName);
+    Form11->Button14->setEnabled(false);
+    Form11->Button15->setEnabled(true);
+    Form11->Button16->setEnabled(true);
+    Close();
+}
+
+void TForm12::Button2Click() {
+    Close();
+}
