@@ -61,6 +61,19 @@ private slots:
         }));
     }
 
+    // The name goes into saved games: only what their code page holds, and no line breaks.
+    void nameBoxKeepsOnlyWhatASaveCanHold() {
+        QVERIFY(VisitMarket([](TForm11 *market) {
+            QVERIFY(expectModal<TForm12>([market] { market->Button14->click(); },
+                                         [](TForm12 *dialog) {
+                                             TypeText(dialog->Edit1, QStringLiteral("Ян中\n€"));
+                                             QCOMPARE(dialog->Edit1->text(), QStringLiteral("Ян€"));
+                                             dialog->Button1->click();
+                                         }));
+        }));
+        QCOMPARE(Game.GangName, QStringLiteral("Ян€"));
+    }
+
     void changingMindChangesNothingAndTheBoxStartsEmpty() {
         QVERIFY(VisitMarket([](TForm11 *market) {
             QVERIFY(expectModal<TForm12>([market] { market->Button14->click(); },
