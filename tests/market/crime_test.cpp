@@ -1,6 +1,7 @@
 // The page "На дело": the refresher, what each target asks, and the night's story with its
 // outcomes, in a window the player cannot close.
 #include "core/looks.h"
+#include "moneylender/moneylender.h"
 #include "tests/market/market_play.h"
 #include "tests/support/registry.h"
 
@@ -49,11 +50,17 @@ private slots:
     void cleanup() { CHECK_HARNESS(); }
 
     void pageFollowsTheGangAllTheTime() {
-        // Running from the start, whether the market was ever opened or not.
-        QVERIFY(TimerEnabled(Form11->Timer1));
+        // Running from the start, whether the market was ever opened or not; the targets
+        // are open until its first tick.
+        {
+            const TForm11 fresh;
+            QVERIFY(TimerEnabled(fresh.Timer1));
+            QVERIFY(fresh.Timer1->isActive());
+            QCOMPARE(fresh.Timer1->interval(), 50);
+            QVERIFY(fresh.Button17->isEnabled());
+            QVERIFY(fresh.Button22->isEnabled());
+        }
         QVERIFY(Form11->Timer1->isActive());
-        QCOMPARE(Form11->Timer1->interval(), 50);
-        QVERIFY(Form11->Button17->isEnabled());
         Form11->Timer1Timer();
         QCOMPARE(Form11->Label11->text(), QStringLiteral("Бандитов 0"));
         for (int target = 0; target < 6; ++target)
@@ -233,6 +240,9 @@ private slots:
         Game.Money = money;
         Game.Rating = 4;
         Game.Mood = 20;
+        // The moneylender's refresher held still, so the budget field shows only what the
+        // night wrote; it is let run once at the end.
+        SetTimerEnabled(Form6->Timer1, false);
         const QString before = QStringLiteral("было");
         Form1->Label21->setText(before);
         Form1->Label28->setText(before);
@@ -251,6 +261,9 @@ private slots:
             labelsWritten ? QString::number(moneyAfter) + QStringLiteral(" пиастров") : before;
         QCOMPARE(Form1->Label21->text(), shown);
         QCOMPARE(Form1->Label28->text(), shown);
+        Form6->Timer1Timer();
+        QCOMPARE(Form1->Label28->text(), QString::number(moneyAfter) + QStringLiteral(" пиастров"));
+        QCOMPARE(Form1->Label21->text(), shown);
         // Neither the rating field nor the mood word is touched until the next day.
         QCOMPARE(Form1->Label22->text(), QStringLiteral("0"));
         QCOMPARE(Form1->Label23->text(), QStringLiteral("Нормалёк"));
