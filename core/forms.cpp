@@ -11,12 +11,14 @@
 #include "market/recruit_search.h"
 #include "moneylender/amount_dialog.h"
 #include "moneylender/moneylender.h"
+#include "sea/sea_voyage.h"
 #include "shipyard/dismissal.h"
 #include "shipyard/hiring.h"
 #include "shipyard/purchase.h"
 #include "shipyard/repair.h"
 #include "shipyard/shipyard.h"
 #include "shipyard/unique_ships.h"
+#include "town/cargo_offer.h"
 #include "town/job_office.h"
 #include "town/shop.h"
 
@@ -48,11 +50,15 @@ void CreateForms() {
     create(Form15);
     create(Form16);
     create(Form17);
+    create(Form19);
+    create(Form20);
     create(Form22);
 }
 
 void DestroyForms() {
     destroy(Form22);
+    destroy(Form20);
+    destroy(Form19);
     destroy(Form17);
     destroy(Form16);
     destroy(Form15);

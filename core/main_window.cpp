@@ -10,6 +10,7 @@
 #include "entertainment/entertainment_hall.h"
 #include "market/market.h"
 #include "moneylender/moneylender.h"
+#include "sea/sea_voyage.h"
 #include "shipyard/shipyard.h"
 #include "town/job_office.h"
 #include "town/shop.h"
@@ -63,6 +64,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
 
     ConnectClick(Label31, this, &TForm1::Label31Click);
     ConnectClick(Label32, this, &TForm1::Label32Click);
@@ -216,7 +218,9 @@ void TForm1::Button5Click() {
 void TForm1::Button6Click() {
     Form11->ShowModal();
 }
-void TForm1::Button7Click() {}
+void TForm1::Button7Click() {
+    Form19->ShowModal();
+}
 void TForm1::N2Click() {}
 void TForm1::N3Click() {}
 void TForm1::N4Click() {}

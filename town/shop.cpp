@@ -5,6 +5,7 @@
 #include "core/main_window.h"
 #include "core/numbers.h"
 #include "core/platform.h"
+#include "town/cargo_offer.h"
 
 TForm3 *Form3 = nullptr;
 
@@ -89,7 +90,7 @@ void TForm3::FormActivate() {
 }
 
 void TForm3::Button1Click() {
-    // The cargo offer opens here.
+    Form20->ShowModal();
 }
 
 void TForm3::Button2Click() {

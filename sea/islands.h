@@ -1,0 +1,16 @@
+// The eight islands of the sea, numbered in the order of the sea window's buttons. The cargo
+// offer names its destination by these same words.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+constexpr int IslandCount = 8;
+
+inline bool IsIsland(qint32 number) {
+    return number >= 0 && number < IslandCount;
+}
+
+// The island's name as its button shows it, "о. Ямайка" for island 0; empty for any other
+// number.
+QString IslandName(qint32 number);

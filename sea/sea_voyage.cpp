@@ -1,0 +1,245 @@
+#include "sea/sea_voyage.h"
+
+#include "core/game_state.h"
+#include "core/looks.h"
+#include "core/main_window.h"
+#include "core/numbers.h"
+#include "core/platform.h"
+#include "core/timers.h"
+#include "sea/islands.h"
+#include "shipyard/ship_catalogue.h"
+
+TForm19 *Form19 = nullptr;
+
+namespace {
+const PirateBand pirateBands[3] = {
+    {5, 15, 456,
+     "На вас напали пираты, они об этом пожалели\nОбокрав их бедное судёнышко, вы наскребли 456  "
+     "пиастров",
+     "На вас напали пираты, вы чуть не потонули"},
+    {7, 250, 3500,
+     "Вдруг напали пираты, вы их порвали, как тузик грелку\nВ сундуке нашли 3500  пиастров",
+     "Пираты разбомбили вас начисто, вы чудом уцелели"},
+    {10, 500, 8000,
+     "На вас напали пираты, вам хватило несколько секунд, чтобы с ними расправиться\nОни отдали "
+     "вам 8000  пиастров",
+     "В тяжёлом бою пираты одолели вас, слава Богу, вы остались в живых."},
+};
+
+// A storm takes 10, 20 or 40 points, by the draw.
+const qint32 stormDamage[3] = {10, 20, 40};
+// What a lost battle takes from sails and hull alike.
+constexpr qint32 battleDamage = 50;
+
+QString percent(qint32 value) {
+    return QString::number(value) + QStringLiteral("%");
+}
+} // namespace
+
+bool MaySail(qint32 shipType, qint32 sails, qint32 hull) {
+    if (shipType < FirstUniqueShip)
+        return hull >= 40 && sails >= 25;
+    return hull >= 70;
+}
+
+const PirateBand &Pirates(int strength) {
+    return pirateBands[strength];
+}
+
+TForm19::TForm19(QWidget *parent) : Form(parent) {
+    setupUi(this);
+    SetNoBorderIcons();
+    SetFixedClientSize(282, 291);
+    CentreOnDesktop();
+    SetBackground(Label1, Colours::Silver);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+    ConnectTimer(Timer1, this, &TForm19::Timer1Timer);
+
+    // The island buttons are named from the chart the cargo offers use too.
+    QPushButton *const islandButtons[IslandCount] = {Button1, Button2, Button3, Button4,
+                                                     Button5, Button6, Button7, Button8};
+    for (int island = 0; island < IslandCount; ++island)
+        islandButtons[island]->setText(IslandName(island));
+
+    connect(Button1, &QPushButton::clicked, this, &TForm19::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm19::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm19::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm19::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm19::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm19::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm19::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm19::Button8Click);
+    connect(Button9, &QPushButton::clicked, this, &TForm19::Button9Click);
+}
+
+void TForm19::FormActivate() {
+    Label1->clear();
+    if (Game.CargoTaken)
+        Log(QStringLiteral("Привезти груз на ") + Game.CargoIsland + QStringLiteral("\n"));
+    TestShip();
+}
+
+void TForm19::TestShip() {
+    if (MaySail(Game.ShipType, Game.Sails, Game.Hull)) {
+        life();
+        return;
+    }
+    Log(QStringLiteral("\nКорабль не в состоянии плыть\nНужна серьёзная починка!\n"));
+    // Only the way out is left.
+    for (QPushButton *button :
+         {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8})
+        button->setEnabled(false);
+    Button9->setEnabled(true);
+    SetTimerEnabled(Timer1, false);
+    SetBusyCursor(false);
+}
+
+void TForm19::Button1Click() {
+    SailTo(0);
+}
+void TForm19::Button2Click() {
+    SailTo(1);
+}
+void TForm19::Button3Click() {
+    SailTo(2);
+}
+void TForm19::Button4Click() {
+    SailTo(3);
+}
+void TForm19::Button5Click() {
+    SailTo(4);
+}
+void TForm19::Button6Click() {
+    SailTo(5);
+}
+void TForm19::Button7Click() {
+    SailTo(6);
+}
+void TForm19::Button8Click() {
+    SailTo(7);
+}
+
+void TForm19::SailTo(qint32 island) {
+    ButtonClick();
+    VoyageIsland = island;
+}
+
+void TForm19::Button9Click() {
+    Close();
+}
+
+void TForm19::ButtonClick() {
+    SetTimerEnabled(Timer1, true);
+    for (QPushButton *button :
+         {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9})
+        button->setEnabled(false);
+    SetBusyCursor(true);
+}
+
+void TForm19::life() {
+    SetTimerEnabled(Timer1, false);
+    for (QPushButton *button :
+         {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9})
+        button->setEnabled(true);
+    SetBusyCursor(false);
+}
+
+void TForm19::Timer1Timer() {
+    VoyageStep = SatAdd(VoyageStep, 1);
+    Log(VoyageLine().mid(VoyageStep - 1, 1));
+
+    // One draw a tick, so at most one thing happens on the way.
+    const int r = Random(50);
+    if (r >= 0 && r <= 2) {
+        // A unique ship has no sails for the wind to tear.
+        if (Game.ShipType < FirstUniqueShip) {
+            Storm(Game.Sails, stormDamage[r]);
+            ShowSails();
+        }
+    } else if (r >= 3 && r <= 5) {
+        Storm(Game.Hull, stormDamage[r - 3]);
+        ShowHull();
+    } else if (r >= 6 && r <= 8) {
+        PirateAttack(r - 6);
+    }
+
+    if (VoyageStep == VoyageTicks) {
+        life();
+        Log(QStringLiteral("\n"));
+        cdelcka();
+        VoyageStep = 0;
+        // The contract ends with the first landfall, wherever it was.
+        Game.CargoTaken = false;
+        // A ship battered on the way does not put to sea again before she is mended.
+        if (!MaySail(Game.ShipType, Game.Sails, Game.Hull))
+            TestShip();
+    }
+}
+
+void TForm19::Storm(qint32 &value, qint32 damage) {
+    value = SatSub(value, damage);
+    ApplyFloor();
+}
+
+void TForm19::PirateAttack(int strength) {
+    const PirateBand &band = Pirates(strength);
+    // No sailing on while the captain reads; the day clock keeps going.
+    SetTimerEnabled(Timer1, false);
+    if (Game.ShipType >= band.winningShip || Game.Crew >= band.winningCrew) {
+        ShowMessage(QString::fromUtf8(band.wonText));
+        // The status panel learns of the prize at its next refresh.
+        Game.Money = SatAdd(Game.Money, band.prize);
+    } else {
+        ShowMessage(QString::fromUtf8(band.lostText));
+        Game.Sails = SatSub(Game.Sails, battleDamage);
+        Game.Hull = SatSub(Game.Hull, battleDamage);
+        ApplyFloor();
+        ShowHull();
+        if (Game.ShipType < FirstUniqueShip)
+            ShowSails();
+    }
+    // Sail on, unless the window was shut while the message was open.
+    if (VoyageStep > 0)
+        SetTimerEnabled(Timer1, true);
+}
+
+void TForm19::ApplyFloor() {
+    // Neither storm nor pirates can sink her. Both values are held, whichever was hit, so a
+    // unique ship's unused sails come to 12 as well.
+    if (Game.Hull < DamageFloor)
+        Game.Hull = DamageFloor;
+    if (Game.Sails < DamageFloor)
+        Game.Sails = DamageFloor;
+}
+
+void TForm19::cdelcka() {
+    if (!Game.CargoTaken || Game.CargoIslandIndex != VoyageIsland)
+        return;
+    Log(QStringLiteral("\nЗадание успешно выполнено!\n\n"));
+    Game.Rating = SatAdd(Game.Rating, 2);
+    Form1->Label22->setText(QString::number(Game.Rating));
+    Game.Money = SatAdd(Game.Money, Game.CargoReward);
+    Form1->Label21->setText(Piastres(Game.Money));
+    Form1->Label28->setText(Piastres(Game.Money));
+}
+
+void TForm19::FormClose() {
+    // Leaving mid-voyage (only the end of the program can) abandons it: no clock, no hourglass.
+    VoyageStep = 0;
+    SetTimerEnabled(Timer1, false);
+    SetBusyCursor(false);
+}
+
+void TForm19::ShowSails() {
+    Form1->Label25->setText(percent(Game.Sails));
+}
+
+void TForm19::ShowHull() {
+    Form1->Label26->setText(percent(Game.Hull));
+}
+
+void TForm19::Log(const QString &text) {
+    Label1->setText(Label1->text() + text);
+}
