@@ -1,8 +1,14 @@
 #include "core/forms.h"
 
+#include "core/about.h"
+#include "core/code_window.h"
+#include "core/confirmation.h"
+#include "core/help.h"
 #include "core/main_window.h"
 #include "core/name_dialog.h"
+#include "core/options.h"
 #include "core/platform.h"
+#include "core/victory.h"
 #include "entertainment/bet_dialog.h"
 #include "entertainment/entertainment_hall.h"
 #include "market/crime_story.h"
@@ -23,7 +29,9 @@
 #include "town/shop.h"
 
 namespace {
-template <class Window> void create(Window *&pointer) { pointer = new Window; }
+template <class Window> void create(Window *&pointer) {
+    pointer = new Window;
+}
 
 template <class Window> void destroy(Window *&pointer) {
     delete pointer;
@@ -50,15 +58,27 @@ void CreateForms() {
     create(Form15);
     create(Form16);
     create(Form17);
+    create(Form18);
     create(Form19);
     create(Form20);
+    create(Form21);
     create(Form22);
+    create(Form23);
+    create(Form24);
+    create(Form25);
+    create(Form26);
 }
 
 void DestroyForms() {
+    destroy(Form26);
+    destroy(Form25);
+    destroy(Form24);
+    destroy(Form23);
     destroy(Form22);
+    destroy(Form21);
     destroy(Form20);
     destroy(Form19);
+    destroy(Form18);
     destroy(Form17);
     destroy(Form16);
     destroy(Form15);

@@ -1,12 +1,19 @@
 #include "core/main_window.h"
 
+#include "core/about.h"
 #include "core/clickable.h"
+#include "core/code_window.h"
+#include "core/confirmation.h"
 #include "core/game_state.h"
+#include "core/help.h"
 #include "core/looks.h"
 #include "core/name_dialog.h"
 #include "core/numbers.h"
+#include "core/options.h"
 #include "core/platform.h"
+#include "core/save_file.h"
 #include "core/timers.h"
+#include "core/victory.h"
 #include "entertainment/entertainment_hall.h"
 #include "market/market.h"
 #include "moneylender/moneylender.h"
@@ -16,8 +23,10 @@
 #include "town/shop.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QSaveFile>
 #include <QScreen>
 
 TForm1 *Form1 = nullptr;
@@ -38,6 +47,8 @@ const StreetEvent streetEvents[3] = {
      -2, -4, 0},
     {"Подскользнулся, упал, очнулся... а 20 пиастров куда-то улетели", -20, -5, 0},
 };
+
+const QString saveFilter = QStringLiteral("Файлы игры \"Тритония\" (*.tri)");
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
@@ -65,6 +76,14 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(N2, &QAction::triggered, this, &TForm1::N2Click);
+    connect(N3, &QAction::triggered, this, &TForm1::N3Click);
+    connect(N4, &QAction::triggered, this, &TForm1::N4Click);
+    connect(hr1, &QAction::triggered, this, &TForm1::hr1Click);
+    connect(N7, &QAction::triggered, this, &TForm1::N7Click);
+    connect(N8, &QAction::triggered, this, &TForm1::N8Click);
+    connect(N9, &QAction::triggered, this, &TForm1::N9Click);
+    ConnectClick(Label34, this, &TForm1::Label34Click);
 
     ConnectClick(Label31, this, &TForm1::Label31Click);
     ConnectClick(Label32, this, &TForm1::Label32Click);
@@ -150,7 +169,12 @@ void TForm1::Timer1Timer() {
 
     ApplySeaRule();
 
-    // Victory test.
+    // Victory test. A character who died this day has no victory to see.
+    if (Game.ShipType == 17 && Game.GangSize == 7 && Game.Money >= 100000 && !Game.VictoryShown &&
+        !dead_) {
+        Game.VictoryShown = true;
+        Form24->ShowModal();
+    }
 }
 
 void TForm1::NowDate() {
@@ -221,14 +245,128 @@ void TForm1::Button6Click() {
 void TForm1::Button7Click() {
     Form19->ShowModal();
 }
-void TForm1::N2Click() {}
-void TForm1::N3Click() {}
-void TForm1::N4Click() {}
-void TForm1::hr1Click() {}
-void TForm1::N7Click() {}
-void TForm1::N8Click() {}
-void TForm1::N9Click() {}
-void TForm1::Label34Click() {}
+
+void TForm1::N2Click() {
+    Game.ConfirmQuestion = NewGameQuestion();
+    Form26->ShowModal();
+}
+
+void TForm1::N3Click() {
+    const QString path = SaveFileDialog(QStringLiteral("Сохранить игру"), saveFilter);
+    if (path.isEmpty())
+        return;
+    Game.SaveFileName = path;
+    Save();
+}
+
+void TForm1::N4Click() {
+    const QString path = OpenFileDialog(QStringLiteral("Загрузить игру"), saveFilter);
+    if (path.isEmpty())
+        return;
+    Game.SaveFileName = path;
+    Load();
+}
+
+void TForm1::hr1Click() {
+    Game.ConfirmQuestion = ExitQuestion();
+    Form26->ShowModal();
+}
+
+void TForm1::N7Click() {
+    Form25->ShowModal();
+}
+void TForm1::N8Click() {
+    Form21->ShowModal();
+}
+void TForm1::N9Click() {
+    Form18->ShowModal();
+}
+void TForm1::Label34Click() {
+    Form23->ShowModal();
+}
+
+void TForm1::Save() {
+    QString &name = Game.SaveFileName;
+    while (name.startsWith(QLatin1Char(' ')))
+        name.remove(0, 1);
+    // A name of blanks alone is no name either.
+    if (name.isEmpty()) {
+        ShowMessage(QStringLiteral("Задайте имя сохраняемому файлу"));
+        return;
+    }
+
+    SaveRecord record = RecordFromGame(Game);
+    record.ClockInterval = Timer1->interval();
+    record.JobWord = Label20->text();
+    record.StatusWord = Label19->text();
+
+    // Written beside the old file and put in its place only when whole.
+    QSaveFile file(WithSaveExtension(name));
+    if (!file.open(QIODevice::WriteOnly)) {
+        ShowMessage(QStringLiteral("Файл сохранить не удалось"));
+        return;
+    }
+    file.write(EncodeSave(record));
+    if (!file.commit()) {
+        ShowMessage(QStringLiteral("Файл сохранить не удалось"));
+        return;
+    }
+    ShowMessage(QStringLiteral("Файл успешно сохранён"));
+}
+
+void TForm1::Load() {
+    QFile file(Game.SaveFileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowMessage(QStringLiteral("Файл открыть не удалось"));
+        return;
+    }
+    // A save has 32 lines; whatever follows them is never read, and a file that is no save
+    // at all (a device, a film) is not swallowed whole.
+    const qint64 readLimit = 16 * 1024 * 1024;
+    QByteArray bytes;
+    for (int line = 0; line < 32 && !file.atEnd() && bytes.size() < readLimit; ++line)
+        bytes += file.readLine(readLimit - bytes.size());
+    if (file.error() != QFileDevice::NoError) {
+        ShowMessage(QStringLiteral("Файл открыть не удалось"));
+        return;
+    }
+    file.close();
+
+    // The whole file is checked before the game takes anything from it.
+    QString badInteger;
+    const std::optional<SaveRecord> record = DecodeSave(bytes, &badInteger);
+    if (!record) {
+        ShowMessage(ConversionErrorText(badInteger));
+        return;
+    }
+
+    PutRecordIntoGame(*record, Game);
+    // An interval of 0 or less leaves the clock standing until a speed is chosen.
+    SetTimerInterval(Timer1, record->ClockInterval);
+    ShowSpeed();
+    Label20->setText(record->JobWord);
+    Label19->setText(record->StatusWord);
+    Label18->setText(Game.PlayerName);
+    ShowMessage(QStringLiteral("Файл успешно загружен"));
+
+    const QString shipWord = LoadedShipWord(Game.ShipType);
+    if (!shipWord.isEmpty())
+        Label24->setText(shipWord);
+    if (Game.ShipType < 10) {
+        SetStrikeOut(Label8, false);
+        Label25->setText(Game.Sails == 0 ? QStringLiteral("нет")
+                                         : QString::number(Game.Sails) + QStringLiteral("%"));
+        Label9->setText(QStringLiteral("Судно: "));
+    } else {
+        // Unique ships have a hull only.
+        SetStrikeOut(Label8, true);
+        Label25->setText(QString());
+        Label9->setText(QStringLiteral("Корпус: "));
+    }
+    Label26->setText(Game.Hull == 0 ? QStringLiteral("нет")
+                                    : QString::number(Game.Hull) + QStringLiteral("%"));
+    Label27->setText(Game.Crew == 0 ? QStringLiteral("нет") : QString::number(Game.Crew));
+}
 
 void TForm1::Label31Click() {
     SetSpeed(6000);

@@ -40,6 +40,10 @@ public:
     void N9Click();
     void Label34Click();
 
+    // Writes the running game to SaveFileName (".tri" added to a bare name) and reads it back.
+    void Save();
+    void Load();
+
     // Speed labels: 1x, 2x, 4x.
     void Label31Click();
     void Label32Click();

@@ -27,6 +27,8 @@ void SetTimerEnabled(QTimer *timer, bool enabled) {
 void SetTimerInterval(QTimer *timer, int milliseconds) {
     if (timer->interval() == milliseconds)
         return;
+    // Stopped first: Qt will not run a timer with an interval below zero, and says so.
+    timer->stop();
     timer->setInterval(milliseconds);
     apply(timer);
 }

@@ -1,0 +1,49 @@
+#include "core/confirmation.h"
+
+#include "core/game_state.h"
+#include "core/looks.h"
+#include "core/main_window.h"
+#include "core/platform.h"
+
+TForm26 *Form26 = nullptr;
+
+QString NewGameQuestion() {
+    return QStringLiteral("Вы хотите начать новую игру?");
+}
+QString ExitQuestion() {
+    return QStringLiteral("Вы действительно хотите выйти?");
+}
+
+void StartNewCopyAndClose() {
+    StartNewCopy();
+    Form1->close();
+}
+
+TForm26::TForm26(QWidget *parent) : Form(parent) {
+    setupUi(this);
+    SetNoBorderIcons();
+    SetBorderless();
+    SetFixedClientSize(292, 93);
+    SetBackground(this, Colours::Silver);
+    SetTextColour(Label1, Colours::ActiveCaption);
+    CentreOnDesktop();
+    connect(Button1, &QPushButton::clicked, this, &TForm26::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm26::Button2Click);
+}
+
+void TForm26::FormActivate() {
+    Label1->setText(Game.ConfirmQuestion);
+}
+
+// Nothing is saved either way; this window goes with the program.
+void TForm26::Button1Click() {
+    if (Game.ConfirmQuestion == NewGameQuestion()) {
+        StartNewCopyAndClose();
+    } else if (Game.ConfirmQuestion == ExitQuestion()) {
+        EndProgram(0);
+    }
+}
+
+void TForm26::Button2Click() {
+    Close();
+}

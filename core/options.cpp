@@ -1,0 +1,52 @@
+#include "core/options.h"
+
+#include "core/cp1251.h"
+#include "core/game_state.h"
+#include "core/looks.h"
+#include "core/main_window.h"
+
+TForm25 *Form25 = nullptr;
+
+TForm25::TForm25(QWidget *parent) : Form(parent) {
+    setupUi(this);
+    SetFixedClientSize(380, 152);
+    SetBackground(Edit1, Colours::MoneyGreen);
+    AcceptOnlyCp1251(Edit1);
+    CentreOnDesktop();
+    connect(Button1, &QPushButton::clicked, this, &TForm25::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm25::Button2Click);
+}
+
+void TForm25::FormActivate() {
+    Edit1->setText(Game.PlayerName);
+    switch (Form1->Timer1->interval()) {
+    case 1500:
+        RadioButton3->setChecked(true);
+        break;
+    case 3000:
+        RadioButton2->setChecked(true);
+        break;
+    case 6000:
+        RadioButton1->setChecked(true);
+        break;
+    default:
+        break;
+    }
+}
+
+// The name exactly as typed, even an empty one.
+void TForm25::Button1Click() {
+    Game.PlayerName = Edit1->text();
+    Form1->Label18->setText(Game.PlayerName);
+}
+
+// Only the speed; the name box is applied by "Сменить" alone.
+void TForm25::Button2Click() {
+    if (RadioButton1->isChecked())
+        Form1->SetSpeed(6000);
+    if (RadioButton2->isChecked())
+        Form1->SetSpeed(3000);
+    if (RadioButton3->isChecked())
+        Form1->SetSpeed(1500);
+    Close();
+}
