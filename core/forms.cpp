@@ -29,9 +29,7 @@
 #include "town/shop.h"
 
 namespace {
-template <class Window> void create(Window *&pointer) {
-    pointer = new Window;
-}
+template <class Window> void create(Window *&pointer) { pointer = new Window; }
 
 template <class Window> void destroy(Window *&pointer) {
     delete pointer;
