@@ -306,7 +306,13 @@ void TForm1::Save() {
         ShowMessage(QStringLiteral("Файл сохранить не удалось"));
         return;
     }
-    file.write(EncodeSave(record));
+    const QByteArray bytes = EncodeSave(record);
+    // Flushed here: a full disk found only while committing would pass unnoticed.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        ShowMessage(QStringLiteral("Файл сохранить не удалось"));
+        return;
+    }
     if (!file.commit()) {
         ShowMessage(QStringLiteral("Файл сохранить не удалось"));
         return;
