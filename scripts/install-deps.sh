@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Tritonia needs on Debian 12, through apt-get.
 # Only packages that are missing are installed; with everything present it does nothing.
+# Packages named on the command line are wanted as well (the fuzz run adds clang).
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation fonts-urw-base35 fonts-dejavu-core
   desktop-file-utils appstream
+  "$@"
 )
 
 missing=()
