@@ -18,6 +18,7 @@
 #include "market/market.h"
 #include "moneylender/moneylender.h"
 #include "sea/sea_voyage.h"
+#include "shipyard/ship_catalogue.h"
 #include "shipyard/shipyard.h"
 #include "town/job_office.h"
 #include "town/shop.h"
@@ -355,10 +356,10 @@ void TForm1::Load() {
     Label18->setText(Game.PlayerName);
     ShowMessage(QStringLiteral("Файл успешно загружен"));
 
-    const QString shipWord = LoadedShipWord(Game.ShipType);
-    if (!shipWord.isEmpty())
-        Label24->setText(shipWord);
-    if (Game.ShipType < 10) {
+    // A type the catalogue does not know leaves the word as it was.
+    if (Game.ShipType == 0 || IsOrdinaryShip(Game.ShipType) || IsUniqueShip(Game.ShipType))
+        Label24->setText(ShipWord(Game.ShipType));
+    if (Game.ShipType < FirstUniqueShip) {
         SetStrikeOut(Label8, false);
         Label25->setText(Game.Sails == 0 ? QStringLiteral("нет")
                                          : QString::number(Game.Sails) + QStringLiteral("%"));

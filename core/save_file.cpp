@@ -216,17 +216,6 @@ void PutRecordIntoGame(const SaveRecord &r, GameState &g) {
     g.Year = r.Year;
 }
 
-QString LoadedShipWord(qint32 shipType) {
-    static const char *const words[] = {"Отсутсвует", "Шлюп",  "Шхуна",     "Бригантина",
-                                        "Баркентина", "Бриг",  "Каравелла", "Галеон",
-                                        "Барк",       "Фрегат"};
-    if (shipType >= 0 && shipType <= 9)
-        return QString::fromUtf8(words[shipType]);
-    if (shipType >= 10 && shipType <= 17)
-        return QStringLiteral("Уникальный");
-    return QString();
-}
-
 QString WithSaveExtension(const QString &path) {
     const QString extension = QStringLiteral(".tri");
     // Case matters: GAME.TRI still gets its ".tri".

@@ -59,9 +59,5 @@ SaveRecord RecordFromGame(const GameState &game);
 // Puts the stored values into the game; the flags only where the file knew the word.
 void PutRecordIntoGame(const SaveRecord &record, GameState &game);
 
-// The ship word the status panel shows after a load; empty for a type the game does not know
-// (the panel then keeps what it had).
-QString LoadedShipWord(qint32 shipType);
-
 // The extension a saved game gets unless its own name (not a folder on the way) has ".tri".
 QString WithSaveExtension(const QString &path);
