@@ -1,0 +1,149 @@
+// Every window, for players at the keyboard and with a screen reader: each button, edit box and
+// scroll bar is reached with Tab in the order of the layout, and tells its caption.
+#include "core/form.h"
+#include "core/main_window.h"
+#include "tests/support/harness.h"
+#include "tests/support/registry.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <algorithm>
+
+namespace {
+QString ClassOf(const QObject *object) {
+    return QString::fromLatin1(object->metaObject()->className());
+}
+
+// The windows of the game as made at start, in their order.
+QList<QWidget *> GameWindows() {
+    QList<QWidget *> windows;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window == Form1 || qobject_cast<Form *>(window))
+            windows << window;
+    std::sort(windows.begin(), windows.end(), [](QWidget *a, QWidget *b) {
+        return ClassOf(a).mid(5).toInt() < ClassOf(b).mid(5).toInt();
+    });
+    return windows;
+}
+
+// The player's controls on the window as it stands (other pages of a notebook are hidden).
+QList<QWidget *> Controls(QWidget *window) {
+    QList<QWidget *> controls;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (widget->window() != window || !widget->isVisibleTo(window) ||
+            widget->objectName().isEmpty() || widget->objectName().startsWith("qt_"))
+            continue;
+        if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLineEdit *>(widget) ||
+            qobject_cast<QScrollBar *>(widget))
+            controls << widget;
+    }
+    return controls;
+}
+
+// The controls Tab visits, in its order, starting from the window.
+QList<QWidget *> TabChain(QWidget *window) {
+    QList<QWidget *> chain;
+    for (QWidget *widget = window->nextInFocusChain(); widget && widget != window;
+         widget = widget->nextInFocusChain())
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(window) &&
+            widget->window() == window)
+            chain << widget;
+    return chain;
+}
+
+// Runs check once for every page of every notebook of the window (once when it has none).
+void ForEachPage(QWidget *window, const std::function<void(const QString &)> &check) {
+    const QList<QTabWidget *> notebooks = window->findChildren<QTabWidget *>();
+    if (notebooks.isEmpty()) {
+        check(ClassOf(window));
+        return;
+    }
+    for (QTabWidget *notebook : notebooks) {
+        const int shown = notebook->currentIndex();
+        for (int page = 0; page < notebook->count(); ++page) {
+            notebook->setCurrentIndex(page);
+            check(ClassOf(window) + QStringLiteral(" page \"") + notebook->tabText(page) + '"');
+        }
+        notebook->setCurrentIndex(shown);
+    }
+}
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { ResetGame(); }
+    void cleanup() { CHECK_HARNESS(); }
+
+    void everyControlIsReachedWithTabInLayoutOrder() {
+        QStringList faults;
+        int checked = 0;
+        for (QWidget *window : GameWindows())
+            ForEachPage(window, [&](const QString &where) {
+                const QList<QWidget *> chain = TabChain(window);
+                for (QWidget *control : Controls(window)) {
+                    ++checked;
+                    if (!chain.contains(control))
+                        faults << where + ": Tab never reaches " + control->objectName();
+                }
+                // Tab goes down a column or on to a column further right, never back up and
+                // to the left.
+                for (int i = 1; i < chain.size(); ++i) {
+                    const QRect before(chain[i - 1]->mapTo(window, QPoint()), chain[i - 1]->size());
+                    const QRect after(chain[i]->mapTo(window, QPoint()), chain[i]->size());
+                    if (after.top() < before.top() - 4 && after.left() < before.left() + 4)
+                        faults << where + ": Tab goes back up from " + chain[i - 1]->objectName() +
+                                      " to " + chain[i]->objectName();
+                }
+            });
+        QVERIFY(checked > 0);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    void everyControlTellsItsCaption() {
+        QStringList faults;
+        for (QWidget *window : GameWindows()) {
+            window->show();
+            ForEachPage(window, [&](const QString &where) {
+                for (QWidget *control : Controls(window)) {
+                    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+                    if (!face) {
+                        faults << where + ": " + control->objectName() + " is not exposed";
+                        continue;
+                    }
+                    if (face->state().invisible)
+                        faults << where + ": " + control->objectName() + " is hidden from readers";
+                    const QAccessible::Role role = face->role();
+                    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+                        const QString caption = QString(button->text()).remove('&');
+                        if (face->text(QAccessible::Name) != caption)
+                            faults << where + ": " + control->objectName() + " tells \"" +
+                                          face->text(QAccessible::Name) + "\" for \"" + caption +
+                                          '"';
+                        if (role != QAccessible::Button && role != QAccessible::RadioButton &&
+                            role != QAccessible::CheckBox)
+                            faults << where + ": " + control->objectName() +
+                                          " is no button to readers";
+                    } else if (qobject_cast<QLineEdit *>(control) &&
+                               role != QAccessible::EditableText) {
+                        faults << where + ": " + control->objectName() +
+                                      " is no edit box to readers";
+                    } else if (qobject_cast<QScrollBar *>(control) &&
+                               role != QAccessible::ScrollBar) {
+                        faults << where + ": " + control->objectName() +
+                                      " is no scroll bar to readers";
+                    }
+                }
+            });
+            window->hide();
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+};
+
+TRITONIA_TEST(KeyboardTest);
+#include "keyboard_test.moc"
