@@ -22,7 +22,7 @@ int WindowsCreated() {
 }
 
 void Click(QWidget *label) {
-    const QPointF centre = QRectF(label->rect()).center();
+    const QPointF centre(label->width() / 2, label->height() / 2);
     QMouseEvent press(QEvent::MouseButtonPress, centre, label->mapToGlobal(centre), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(label, &press);

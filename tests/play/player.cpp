@@ -92,7 +92,7 @@ void SendKey(QWidget *target, int key, Qt::KeyboardModifiers modifiers = Qt::NoM
 }
 
 void LeftClick(QWidget *widget) {
-    const QPointF centre = QRectF(widget->rect()).center();
+    const QPointF centre(widget->width() / 2, widget->height() / 2); // also a one-pixel label
     const QPointF global = widget->mapToGlobal(centre);
     QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -164,6 +164,7 @@ bool Player::Play() {
         std::printf("play: no folder for saved games\n");
         return false;
     }
+    WriteFarAlongSaves();
     while (!failed_ && step_ < options_.steps)
         PlayOneGame();
     DestroyForms();
@@ -596,6 +597,30 @@ QString Player::AnswerFileDialog(bool saving) {
     Trace(QStringLiteral("%1 dialog answered \"%2\"")
               .arg(saving ? "save" : "open", answer.mid(folder.size())));
     return answer;
+}
+
+// Two games a player could have saved far along, so loading them reaches the sea and the
+// victory that a random player seldom lives to see: a frigate with her crew, and the best ship
+// with a gang of seven and the money.
+void Player::WriteFarAlongSaves() {
+    const QList<QStringList> games{
+        {"Капитан", "60000", "28",  "4",    "4",    "200",  "4",         "40",
+         "9",       "100",   "100", "1000", "0",    "0",    "",          "123",
+         "0",       "2000",  "0",   "0",    "0",    "",     "",          "",
+         "2",       "begin", "12",  "4",    "1646", "3000", "Посыльный", "Быстрый"},
+        {"Адмирал", "150000", "30",   "5",       "5",           "500",     "4",   "100", "17",
+         "0",       "100",    "2000", "0",       "0",           "",        "123", "0",   "5000",
+         "7",       "6",      "6",    "Семёрка", "Меч Ричарда", "АК - 47", "3",   "var", "5",
+         "3",       "1646",   "1500", "Купец",   "Бизнес-мэн"},
+    };
+    const QStringList names{QStringLiteral("фрегат.tri"), QStringLiteral("победа.tri")};
+    for (int i = 0; i < games.size(); ++i) {
+        QFile file(files_.filePath(names[i]));
+        if (!file.open(QIODevice::WriteOnly))
+            continue;
+        for (const QString &line : games[i])
+            file.write(ToCp1251(line) + "\r\n");
+    }
 }
 
 QString Player::BrokenSaveFile() {

@@ -58,6 +58,7 @@ private:
     void InstallHooks();
     QString AnswerFileDialog(bool saving);
     QString BrokenSaveFile();
+    void WriteFarAlongSaves();
     void OnMessage(const QString &text);
     void OnEnding(int code);
 

@@ -205,7 +205,7 @@ void Activate(QObject *control, const char *text) {
     } else if (auto *action = qobject_cast<QAction *>(control)) {
         action->trigger();
     } else if (auto *widget = qobject_cast<QWidget *>(control)) {
-        const QPointF centre = QRectF(widget->rect()).center();
+        const QPointF centre(widget->width() / 2, widget->height() / 2); // also a one-pixel label
         QMouseEvent press(QEvent::MouseButtonPress, centre, widget->mapToGlobal(centre),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(widget, &press);
