@@ -185,10 +185,18 @@ const std::map<QString, Route> &Routes() {
            {"TForm17", "ScrollBar1", "100"},
            {"TForm17", "ScrollBar2", "100"}}}},
         {"TForm18", {{{"TForm1", "N9"}}}},
-        {"TForm19", {{{"TForm1", "Button7"}}, 5}},
+        {"TForm19",
+         {{{"TForm1", "Button7"}, {"TForm19", "Button2"}},
+          14,
+          [] {
+              Game.CargoTaken = true;
+              Game.CargoIsland = QStringLiteral("о. Черноблево");
+              Game.CargoIslandIndex = 1;
+              Game.CargoReward = 600;
+          }}},
         {"TForm21", {{{"TForm1", "N8"}}}},
         {"TForm22", {{{"TForm22", "Edit1", "Джек Воробей"}}}},
-        {"TForm23", {{{"TForm1", "Label34"}}}},
+        {"TForm23", {{{"TForm1", "Label34"}, {"TForm23", "Edit1", "gild-purse"}}}},
         {"TForm25", {{{"TForm1", "N7"}}}},
         {"TForm26", {{{"TForm1", "hr1"}}}},
     };
