@@ -1,11 +1,11 @@
 // The game itself, started as the player starts it, for the benchmark.
 //   bench_game startup   creates every window, paints the main window and the name dialog, ends
 //   bench_game idle N    plays a new game at speed 4x for N seconds with every timer running
+#include "app/forms.h"
+#include "app/main_window.h"
 #include "bench/measure.h"
 #include "core/form.h"
-#include "core/forms.h"
 #include "core/game_state.h"
-#include "core/main_window.h"
 #include "core/name_dialog.h"
 #include "core/platform.h"
 

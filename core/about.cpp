@@ -1,10 +1,9 @@
 #include "core/about.h"
 
 #include "core/clickable.h"
+#include "core/hub.h"
 #include "core/looks.h"
-#include "core/main_window.h"
 #include "core/platform.h"
-#include "core/timers.h"
 
 TForm18 *Form18 = nullptr;
 
@@ -26,12 +25,12 @@ TForm18::TForm18(QWidget *parent) : Form(parent) {
 }
 
 void TForm18::FormActivate() {
-    SetTimerEnabled(Form1->Timer1, false);
+    Hub().SetClockRunning(false);
 }
 
 // The clock starts again with a full day ahead, however it stood before.
 void TForm18::FormClose() {
-    SetTimerEnabled(Form1->Timer1, true);
+    Hub().SetClockRunning(true);
 }
 
 // Each link opens exactly what it shows; whether the desktop managed is not looked at.

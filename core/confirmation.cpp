@@ -1,8 +1,8 @@
 #include "core/confirmation.h"
 
 #include "core/game_state.h"
+#include "core/hub.h"
 #include "core/looks.h"
-#include "core/main_window.h"
 #include "core/platform.h"
 
 TForm26 *Form26 = nullptr;
@@ -16,7 +16,7 @@ QString ExitQuestion() {
 
 void StartNewCopyAndClose() {
     StartNewCopy();
-    Form1->close();
+    Hub().CloseMainWindow();
 }
 
 TForm26::TForm26(QWidget *parent) : Form(parent) {

@@ -1,8 +1,7 @@
 #include "core/help.h"
 
+#include "core/hub.h"
 #include "core/looks.h"
-#include "core/main_window.h"
-#include "core/timers.h"
 
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -119,12 +118,12 @@ TForm21::TForm21(QWidget *parent) : Form(parent) {
 }
 
 void TForm21::FormActivate() {
-    SetTimerEnabled(Form1->Timer1, false);
+    Hub().SetClockRunning(false);
 }
 
 // The clock starts again with a full day ahead, however it stood before.
 void TForm21::FormClose() {
-    SetTimerEnabled(Form1->Timer1, true);
+    Hub().SetClockRunning(true);
 }
 
 void TForm21::BitBtn1Click() {

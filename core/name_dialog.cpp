@@ -2,9 +2,8 @@
 
 #include "core/cp1251.h"
 #include "core/game_state.h"
+#include "core/hub.h"
 #include "core/looks.h"
-#include "core/main_window.h"
-#include "core/timers.h"
 
 TForm22 *Form22 = nullptr;
 
@@ -24,15 +23,15 @@ void TForm22::Button3Click() {
     while (name.startsWith(QLatin1Char(' ')))
         name.remove(0, 1);
     Game.PlayerName = name.isEmpty() ? QStringLiteral("Аноним") : name;
-    Form1->Label18->setText(Game.PlayerName);
+    Hub().ShowPlayerName();
     Close();
-    SetTimerEnabled(Form1->Timer1, true);
+    Hub().SetClockRunning(true);
 }
 
 void TForm22::FormClose() {
     if (Game.PlayerName.isEmpty())
         Game.PlayerName = QStringLiteral("Аноним");
-    Form1->Label18->setText(Game.PlayerName);
+    Hub().ShowPlayerName();
     // However the dialog is closed, the game begins: otherwise it would sit frozen.
-    SetTimerEnabled(Form1->Timer1, true);
+    Hub().SetClockRunning(true);
 }

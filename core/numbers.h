@@ -13,11 +13,22 @@ constexpr qint32 Saturate(qint64 value) {
     return static_cast<qint32>(value);
 }
 
-constexpr qint32 SatAdd(qint32 a, qint32 b) { return Saturate(qint64(a) + b); }
-constexpr qint32 SatSub(qint32 a, qint32 b) { return Saturate(qint64(a) - b); }
-constexpr qint32 SatMul(qint32 a, qint32 b) { return Saturate(qint64(a) * b); }
+constexpr qint32 SatAdd(qint32 a, qint32 b) {
+    return Saturate(qint64(a) + b);
+}
+constexpr qint32 SatSub(qint32 a, qint32 b) {
+    return Saturate(qint64(a) - b);
+}
+constexpr qint32 SatMul(qint32 a, qint32 b) {
+    return Saturate(qint64(a) * b);
+}
 
 // Money as the status panel shows it: "n пиастров".
 inline QString Piastres(qint32 amount) {
     return QString::number(amount) + QStringLiteral(" пиастров");
+}
+
+// Sails, hull and the repair bars in percent: "n%".
+inline QString Percent(qint32 value) {
+    return QString::number(value) + QStringLiteral("%");
 }

@@ -2,8 +2,8 @@
 
 #include "core/cp1251.h"
 #include "core/game_state.h"
+#include "core/hub.h"
 #include "core/looks.h"
-#include "core/main_window.h"
 
 TForm25 *Form25 = nullptr;
 
@@ -19,7 +19,7 @@ TForm25::TForm25(QWidget *parent) : Form(parent) {
 
 void TForm25::FormActivate() {
     Edit1->setText(Game.PlayerName);
-    switch (Form1->Timer1->interval()) {
+    switch (Hub().ClockInterval()) {
     case 1500:
         RadioButton3->setChecked(true);
         break;
@@ -37,16 +37,16 @@ void TForm25::FormActivate() {
 // The name exactly as typed, even an empty one.
 void TForm25::Button1Click() {
     Game.PlayerName = Edit1->text();
-    Form1->Label18->setText(Game.PlayerName);
+    Hub().ShowPlayerName();
 }
 
 // Only the speed; the name box is applied by "Сменить" alone.
 void TForm25::Button2Click() {
     if (RadioButton1->isChecked())
-        Form1->SetSpeed(6000);
+        Hub().SetSpeed(6000);
     if (RadioButton2->isChecked())
-        Form1->SetSpeed(3000);
+        Hub().SetSpeed(3000);
     if (RadioButton3->isChecked())
-        Form1->SetSpeed(1500);
+        Hub().SetSpeed(1500);
     Close();
 }

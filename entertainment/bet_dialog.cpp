@@ -1,8 +1,8 @@
 #include "entertainment/bet_dialog.h"
 
 #include "core/game_state.h"
+#include "core/hub.h"
 #include "core/looks.h"
-#include "core/main_window.h"
 #include "core/numbers.h"
 #include "core/platform.h"
 
@@ -49,9 +49,8 @@ void TForm7::Button1Click() {
         ShowMessage(QStringLiteral("Вы очень добрый и щедрый человек!"));
         Game.Mood = SatSub(Game.Mood, 1);
     }
-    Form1->Nastroi();
-    Form1->Label21->setText(Piastres(Game.Money));
-    Form1->Label28->setText(Piastres(Game.Money));
+    Hub().Nastroi();
+    Hub().ShowMoney();
     Close();
 }
 

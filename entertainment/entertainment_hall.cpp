@@ -1,8 +1,8 @@
 #include "entertainment/entertainment_hall.h"
 
 #include "core/game_state.h"
+#include "core/hub.h"
 #include "core/looks.h"
-#include "core/main_window.h"
 #include "core/numbers.h"
 #include "core/platform.h"
 #include "core/timers.h"
@@ -59,9 +59,8 @@ void TForm5::TakePastime(const Pastime &pastime) {
     }
     Game.Money = SatSub(Game.Money, pastime.price);
     Game.Mood = SatAdd(Game.Mood, pastime.moodGain);
-    Form1->Label21->setText(Piastres(Game.Money));
-    Form1->Label28->setText(Piastres(Game.Money));
-    Form1->Nastroi();
+    Hub().ShowMoney();
+    Hub().Nastroi();
 }
 
 void TForm5::Button1Click() {

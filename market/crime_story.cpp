@@ -1,8 +1,8 @@
 #include "market/crime_story.h"
 
 #include "core/game_state.h"
+#include "core/hub.h"
 #include "core/looks.h"
-#include "core/main_window.h"
 #include "core/numbers.h"
 #include "core/platform.h"
 #include "core/timers.h"
@@ -54,16 +54,14 @@ void TForm14::Timer1Timer() {
             Label1->setText(Label1->text() + Form11->SuccessText);
             Game.Money = SatAdd(Game.Money, sum);
             Game.Rating = SatAdd(Game.Rating, Form11->CrimeRating);
-            Form1->Label21->setText(Piastres(Game.Money));
-            Form1->Label28->setText(Piastres(Game.Money));
+            Hub().ShowMoney();
             Game.Mood = SatAdd(Game.Mood, 1);
         } else if (r == 1) {
             Label1->setText(Label1->text() + escapeText_);
         } else {
             Label1->setText(Label1->text() + fineText_);
             Game.Money = SatSub(Game.Money, sum);
-            Form1->Label21->setText(Piastres(Game.Money));
-            Form1->Label28->setText(Piastres(Game.Money));
+            Hub().ShowMoney();
             Game.Mood = SatSub(Game.Mood, 1);
         }
     } else if (CrimeStep == 6) {

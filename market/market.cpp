@@ -1,8 +1,8 @@
 #include "market/market.h"
 
 #include "core/game_state.h"
+#include "core/hub.h"
 #include "core/looks.h"
-#include "core/main_window.h"
 #include "core/numbers.h"
 #include "core/platform.h"
 #include "core/timers.h"
@@ -99,8 +99,7 @@ bool TForm11::buy(qint32 price) {
     if (Game.Money < price)
         return false;
     Game.Money = SatSub(Game.Money, price);
-    Form1->Label21->setText(Piastres(Game.Money));
-    Form1->Label28->setText(Piastres(Game.Money));
+    Hub().ShowMoney();
     return true;
 }
 

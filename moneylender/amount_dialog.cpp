@@ -1,8 +1,8 @@
 #include "moneylender/amount_dialog.h"
 
 #include "core/game_state.h"
+#include "core/hub.h"
 #include "core/looks.h"
-#include "core/main_window.h"
 #include "core/numbers.h"
 #include "core/platform.h"
 #include "moneylender/moneylender.h"
@@ -111,7 +111,6 @@ void TForm8::Withdraw(qint32 sum) {
 }
 
 void TForm8::Done() {
-    Form1->Label21->setText(Piastres(Game.Money));
-    Form1->Label28->setText(Piastres(Game.Money));
+    Hub().ShowMoney();
     Close();
 }

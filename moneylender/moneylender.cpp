@@ -1,8 +1,8 @@
 #include "moneylender/moneylender.h"
 
 #include "core/game_state.h"
+#include "core/hub.h"
 #include "core/looks.h"
-#include "core/main_window.h"
 #include "core/numbers.h"
 #include "core/platform.h"
 #include "core/timers.h"
@@ -73,9 +73,7 @@ void TForm6::Timer1Timer() {
     Label4->setText(QString::number(Game.Money));
     Label5->setText(QString::number(Game.Debt));
     Label6->setText(QString::number(Game.Deposit));
-    Form1->Label28->setText(Piastres(Game.Money));
-    Form1->Label29->setText(Piastres(Game.Debt));
-    Form1->Label30->setText(Piastres(Game.Deposit));
+    Hub().ShowAccounts();
 }
 
 void TForm6::AskAmount(const QString &operation, qint32 proposed) {

@@ -1,13 +1,13 @@
 #include "sea/sea_voyage.h"
 
 #include "core/game_state.h"
+#include "core/hub.h"
+#include "core/islands.h"
 #include "core/looks.h"
-#include "core/main_window.h"
 #include "core/numbers.h"
 #include "core/platform.h"
+#include "core/ship_catalogue.h"
 #include "core/timers.h"
-#include "sea/islands.h"
-#include "shipyard/ship_catalogue.h"
 
 TForm19 *Form19 = nullptr;
 
@@ -30,10 +30,6 @@ const PirateBand pirateBands[3] = {
 const qint32 stormDamage[3] = {10, 20, 40};
 // What a lost battle takes from sails and hull alike.
 constexpr qint32 battleDamage = 50;
-
-QString percent(qint32 value) {
-    return QString::number(value) + QStringLiteral("%");
-}
 } // namespace
 
 bool MaySail(qint32 shipType, qint32 sails, qint32 hull) {
@@ -156,11 +152,11 @@ void TForm19::Timer1Timer() {
         // A unique ship has no sails for the wind to tear.
         if (Game.ShipType < FirstUniqueShip) {
             Storm(Game.Sails, stormDamage[r]);
-            ShowSails();
+            Hub().ShowSails();
         }
     } else if (r >= 3 && r <= 5) {
         Storm(Game.Hull, stormDamage[r - 3]);
-        ShowHull();
+        Hub().ShowHull();
     } else if (r >= 6 && r <= 8) {
         PirateAttack(r - 6);
     }
@@ -196,9 +192,9 @@ void TForm19::PirateAttack(int strength) {
         Game.Sails = SatSub(Game.Sails, battleDamage);
         Game.Hull = SatSub(Game.Hull, battleDamage);
         ApplyFloor();
-        ShowHull();
+        Hub().ShowHull();
         if (Game.ShipType < FirstUniqueShip)
-            ShowSails();
+            Hub().ShowSails();
     }
     // Sail on, unless the window was shut while the message was open.
     if (VoyageStep > 0)
@@ -219,10 +215,9 @@ void TForm19::cdelcka() {
         return;
     Log(QStringLiteral("\nЗадание успешно выполнено!\n\n"));
     Game.Rating = SatAdd(Game.Rating, 2);
-    Form1->Label22->setText(QString::number(Game.Rating));
+    Hub().ShowRating();
     Game.Money = SatAdd(Game.Money, Game.CargoReward);
-    Form1->Label21->setText(Piastres(Game.Money));
-    Form1->Label28->setText(Piastres(Game.Money));
+    Hub().ShowMoney();
 }
 
 void TForm19::FormClose() {
@@ -230,14 +225,6 @@ void TForm19::FormClose() {
     VoyageStep = 0;
     SetTimerEnabled(Timer1, false);
     SetBusyCursor(false);
-}
-
-void TForm19::ShowSails() {
-    Form1->Label25->setText(percent(Game.Sails));
-}
-
-void TForm19::ShowHull() {
-    Form1->Label26->setText(percent(Game.Hull));
 }
 
 void TForm19::Log(const QString &text) {

@@ -75,8 +75,6 @@ private:
     void Storm(qint32 &value, qint32 damage);
     void PirateAttack(int strength);
     void ApplyFloor();
-    void ShowSails();
-    void ShowHull();
     void Log(const QString &text);
 };
 

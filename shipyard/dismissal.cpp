@@ -1,8 +1,8 @@
 #include "shipyard/dismissal.h"
 
 #include "core/game_state.h"
+#include "core/hub.h"
 #include "core/looks.h"
-#include "core/main_window.h"
 #include "core/numbers.h"
 #include "shipyard/shipyard.h"
 
@@ -46,10 +46,10 @@ void TForm16::ScrollBar1Change() {
 void TForm16::Button1Click() {
     Game.Crew = SatSub(Game.Crew, ScrollBar1->value());
     Form4->Label2->setText(QString::number(Game.Crew) + QStringLiteral(" матросов"));
-    Form1->Label27->setText(QString::number(Game.Crew));
+    Hub().ShowCrew();
     Close();
     if (Game.Crew < sailorsForTheSea)
-        Form1->Button7->setEnabled(false);
+        Hub().SetSeaOpen(false);
 }
 
 void TForm16::Button2Click() {

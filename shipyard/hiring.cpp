@@ -1,10 +1,10 @@
 #include "shipyard/hiring.h"
 
 #include "core/game_state.h"
+#include "core/hub.h"
 #include "core/looks.h"
-#include "core/main_window.h"
 #include "core/numbers.h"
-#include "shipyard/ship_catalogue.h"
+#include "core/ship_catalogue.h"
 #include "shipyard/shipyard.h"
 
 #include <QtGlobal>
@@ -54,9 +54,9 @@ void TForm15::Button1Click() {
         Game.Money = SatSub(Game.Money, HireCost);
         Game.Crew = ScrollBar1->value();
         Form4->Label2->setText(QString::number(Game.Crew) + QStringLiteral(" матросов"));
-        Form1->Label27->setText(QString::number(Game.Crew));
+        Hub().ShowCrew();
         if (Game.Crew >= sailorsForTheSea)
-            Form1->Button7->setEnabled(true);
+            Hub().SetSeaOpen(true);
     }
     Label2->hide();
     Label3->hide();

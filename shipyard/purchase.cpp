@@ -1,11 +1,10 @@
 #include "shipyard/purchase.h"
 
 #include "core/game_state.h"
-#include "core/looks.h"
-#include "core/main_window.h"
+#include "core/hub.h"
 #include "core/numbers.h"
+#include "core/ship_catalogue.h"
 #include "core/timers.h"
-#include "shipyard/ship_catalogue.h"
 #include "shipyard/shipyard.h"
 #include "shipyard/unique_ships.h"
 
@@ -86,14 +85,10 @@ void TForm10::buyShip(qint32 type) {
     Game.Sails = 100;
     Game.Crew = 0;
     Form4->Label2->setText(QStringLiteral("Нэту их, да!"));
-    Form1->Label27->setText(NoneWord());
+    Hub().ShowNoCrew();
     Game.Money = SatSub(Game.Money, price);
-    Form1->Label24->setText(Ship(type).name);
     Form4->Label1->setText(Ship(type).name);
-    Form1->Label25->setText(QStringLiteral("100%"));
-    Form1->Label26->setText(QStringLiteral("100%"));
-    Form1->Label9->setText(QStringLiteral("Судно"));
-    SetStrikeOut(Form1->Label8, false);
+    Hub().ShowShip(QStringLiteral("Судно"));
     Close();
 }
 

@@ -1,17 +1,11 @@
 #include "shipyard/repair.h"
 
 #include "core/game_state.h"
-#include "core/main_window.h"
+#include "core/hub.h"
 #include "core/numbers.h"
-#include "shipyard/ship_catalogue.h"
+#include "core/ship_catalogue.h"
 
 TForm17 *Form17 = nullptr;
-
-namespace {
-QString percent(qint32 value) {
-    return QString::number(value) + QStringLiteral("%");
-}
-} // namespace
 
 TForm17::TForm17(QWidget *parent) : Form(parent) {
     setupUi(this);
@@ -33,8 +27,8 @@ void TForm17::FormActivate() {
     ScrollBar1->setEnabled(IsOrdinaryShip(Game.ShipType));
     SailsCost = 0;
     HullCost = 0;
-    Label4->setText(percent(Game.Sails));
-    Label5->setText(percent(Game.Hull));
+    Label4->setText(Percent(Game.Sails));
+    Label5->setText(Percent(Game.Hull));
     Label7->setText(QStringLiteral("0 + "));
     Label8->setText(QStringLiteral("0 = "));
     Label6->setText(QStringLiteral("0"));
@@ -44,7 +38,7 @@ void TForm17::ScrollBar1Change() {
     const qint32 position = ScrollBar1->value();
     SailsCost = position > Game.Sails ? SatMul(SatSub(position, Game.Sails), RepairRate) : 0;
     Label7->setText(QString::number(SailsCost) + QStringLiteral(" + "));
-    Label4->setText(percent(position));
+    Label4->setText(Percent(position));
     showTotal();
 }
 
@@ -52,7 +46,7 @@ void TForm17::ScrollBar2Change() {
     const qint32 position = ScrollBar2->value();
     HullCost = position > Game.Hull ? SatMul(SatSub(position, Game.Hull), RepairRate) : 0;
     Label8->setText(QString::number(HullCost) + QStringLiteral(" = "));
-    Label5->setText(percent(position));
+    Label5->setText(Percent(position));
     showTotal();
 }
 
@@ -69,8 +63,8 @@ void TForm17::Button1Click() {
     Game.Sails = ScrollBar1->value();
     Game.Hull = ScrollBar2->value();
     if (Game.ShipType < FirstUniqueShip)
-        Form1->Label25->setText(percent(Game.Sails));
-    Form1->Label26->setText(percent(Game.Hull));
+        Hub().ShowSails();
+    Hub().ShowHull();
     Close();
 }
 

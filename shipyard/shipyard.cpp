@@ -1,15 +1,14 @@
 #include "shipyard/shipyard.h"
 
 #include "core/game_state.h"
-#include "core/looks.h"
-#include "core/main_window.h"
+#include "core/hub.h"
 #include "core/numbers.h"
+#include "core/ship_catalogue.h"
 #include "core/timers.h"
 #include "shipyard/dismissal.h"
 #include "shipyard/hiring.h"
 #include "shipyard/purchase.h"
 #include "shipyard/repair.h"
-#include "shipyard/ship_catalogue.h"
 
 TForm4 *Form4 = nullptr;
 
@@ -69,10 +68,8 @@ void TForm4::Button2Click() {
     Game.Hull = 0;
     Game.Sails = 0;
     Game.Money = SatAdd(Game.Money, price);
-    for (QLabel *label : {Form1->Label24, Form1->Label25, Form1->Label26, Form1->Label27})
-        label->setText(NoneWord());
-    SetStrikeOut(Form1->Label8, false);
-    Form1->Button7->setEnabled(false);
+    Hub().ShowNoShip();
+    Hub().SetSeaOpen(false);
 }
 
 void TForm4::Button3Click() {

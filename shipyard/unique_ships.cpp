@@ -1,12 +1,11 @@
 #include "shipyard/unique_ships.h"
 
 #include "core/game_state.h"
-#include "core/looks.h"
-#include "core/main_window.h"
+#include "core/hub.h"
 #include "core/numbers.h"
 #include "core/platform.h"
+#include "core/ship_catalogue.h"
 #include "core/timers.h"
-#include "shipyard/ship_catalogue.h"
 #include "shipyard/shipyard.h"
 
 #include <QPainter>
@@ -132,15 +131,11 @@ void TForm9::Button9Click() {
         return;
     Game.ShipType = SelectedType;
     Game.Money = SatSub(Game.Money, SelectedPrice);
-    Form1->Label9->setText(QStringLiteral("Корпус"));
-    SetStrikeOut(Form1->Label8, true);
-    Form1->Label25->setText(QString());
-    Form1->Label24->setText(ShipWord(Game.ShipType));
-    Form4->Label1->setText(ShipWord(Game.ShipType));
-    Form1->Label26->setText(QStringLiteral("100%"));
     // The crew goes over to the new ship, however many she is meant to carry.
     Game.Hull = 100;
     Game.Sails = 0;
+    Hub().ShowShip(QStringLiteral("Корпус"));
+    Form4->Label1->setText(ShipWord(Game.ShipType));
     ShowMessage(QStringLiteral("Поздравляю вас с приобретением! Приходите ещё!"));
     Close();
 }

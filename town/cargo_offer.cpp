@@ -1,8 +1,8 @@
 #include "town/cargo_offer.h"
 
 #include "core/game_state.h"
+#include "core/islands.h"
 #include "core/platform.h"
-#include "sea/islands.h"
 #include "town/shop.h"
 
 TForm20 *Form20 = nullptr;

@@ -1,7 +1,7 @@
 #include "town/job_office.h"
 
 #include "core/game_state.h"
-#include "core/main_window.h"
+#include "core/hub.h"
 #include "core/numbers.h"
 #include "core/platform.h"
 
@@ -73,11 +73,10 @@ void TForm2::TakeJob(int job) {
         Game.Salary = SalaryForJob(job);
         Game.Rating = SatAdd(Game.Rating, rung.ratingRise);
         Game.Mood = SatAdd(Game.Mood, moodRise);
-        Form1->Label20->setText(JobWord(job));
         Game.StatusId = job;
-        Form1->Label19->setText(StatusWord(job));
-        Form1->Label22->setText(QString::number(Game.Rating));
-        Form1->Nastroi();
+        Hub().ShowJob();
+        Hub().ShowRating();
+        Hub().Nastroi();
         Game.JobTaken[job - 1] = true;
         ShowMessage(QString::fromUtf8(rung.congratulation));
     }

@@ -1,8 +1,8 @@
 #include "town/shop.h"
 
 #include "core/game_state.h"
+#include "core/hub.h"
 #include "core/looks.h"
-#include "core/main_window.h"
 #include "core/numbers.h"
 #include "core/platform.h"
 #include "town/cargo_offer.h"
@@ -102,8 +102,7 @@ void TForm3::Button2Click() {
         ItemButton(item)->setEnabled(false);
     }
     Game.Money = SatSub(Game.Money, ShopPrice);
-    Form1->Label21->setText(Piastres(Game.Money));
-    Form1->Label28->setText(Piastres(Game.Money));
+    Hub().ShowMoney();
     // One purchase per choice: another click must not charge for the same item again.
     Game.ShopChoice = 0;
     ShopPrice = 0;

@@ -1,9 +1,9 @@
 // The help and about windows: their texts, the links, and the day clock standing while they
 // are open.
+#include "app/main_window.h"
 #include "core/about.h"
 #include "core/game_state.h"
 #include "core/help.h"
-#include "core/main_window.h"
 #include "core/timers.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"

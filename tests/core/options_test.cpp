@@ -1,8 +1,8 @@
 // The options window, and the question before a new game or the end of the game.
+#include "app/main_window.h"
 #include "core/confirmation.h"
 #include "core/game_state.h"
 #include "core/looks.h"
-#include "core/main_window.h"
 #include "core/options.h"
 #include "core/timers.h"
 #include "tests/support/harness.h"

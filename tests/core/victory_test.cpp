@@ -1,7 +1,7 @@
 // The victory at the end of a day, and the secret codes behind the red pixel.
+#include "app/main_window.h"
 #include "core/code_window.h"
 #include "core/game_state.h"
-#include "core/main_window.h"
 #include "core/victory.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"

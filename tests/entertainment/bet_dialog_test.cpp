@@ -1,7 +1,7 @@
 // The bet dialog: the stake's checks, one fair draw, the money and mood it wins or loses, and
 // death by a last loss.
+#include "app/main_window.h"
 #include "core/game_state.h"
-#include "core/main_window.h"
 #include "core/numbers.h"
 #include "core/platform.h"
 #include "entertainment/bet_dialog.h"

@@ -1,8 +1,8 @@
 // The entertainment hall: the door from the main window, the four pastimes with their prices,
 // the five remarks for an empty purse, the blinking heading and the way out.
+#include "app/main_window.h"
 #include "core/game_state.h"
 #include "core/looks.h"
-#include "core/main_window.h"
 #include "core/numbers.h"
 #include "entertainment/bet_dialog.h"
 #include "entertainment/entertainment_hall.h"

@@ -2,8 +2,8 @@
 // night's job run tick by tick.
 #pragma once
 
+#include "app/main_window.h"
 #include "core/game_state.h"
-#include "core/main_window.h"
 #include "core/timers.h"
 #include "market/crime_story.h"
 #include "market/gang_name.h"

@@ -1,7 +1,7 @@
 // The moneylender: loans by status, repayments, deposits, withdrawals, every refusal in its
 // order, the buttons, and the budget fields kept current all game long.
+#include "app/main_window.h"
 #include "core/game_state.h"
-#include "core/main_window.h"
 #include "core/platform.h"
 #include "core/timers.h"
 #include "moneylender/amount_dialog.h"

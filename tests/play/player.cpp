@@ -1,11 +1,11 @@
 #include "tests/play/player.h"
 
+#include "app/forms.h"
+#include "app/main_window.h"
 #include "core/clickable.h"
 #include "core/cp1251.h"
 #include "core/form.h"
-#include "core/forms.h"
 #include "core/game_state.h"
-#include "core/main_window.h"
 #include "core/platform.h"
 #include "tests/support/harness.h"
 

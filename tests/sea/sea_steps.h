@@ -2,8 +2,8 @@
 // voyage clock ticking with scripted weather.
 #pragma once
 
+#include "app/main_window.h"
 #include "core/game_state.h"
-#include "core/main_window.h"
 #include "sea/sea_voyage.h"
 #include "tests/support/harness.h"
 

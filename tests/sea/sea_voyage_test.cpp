@@ -1,7 +1,7 @@
 // The sea: the seaworthiness test, the voyage clock and its log, storms, pirates, delivery,
 // the hourglass and the day clock running on meanwhile.
+#include "app/main_window.h"
 #include "core/game_state.h"
-#include "core/main_window.h"
 #include "core/platform.h"
 #include "core/timers.h"
 #include "sea/sea_voyage.h"

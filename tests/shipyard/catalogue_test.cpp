@@ -1,6 +1,6 @@
 // The ship catalogue: every figure of every type, and numbers no ship has.
+#include "core/ship_catalogue.h"
 #include "shipyard/purchase.h"
-#include "shipyard/ship_catalogue.h"
 #include "shipyard/unique_ships.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"

@@ -1,6 +1,6 @@
 // Hiring sailors in the tavern and paying them off, with the sea button that needs thirty.
+#include "app/main_window.h"
 #include "core/game_state.h"
-#include "core/main_window.h"
 #include "shipyard/dismissal.h"
 #include "shipyard/hiring.h"
 #include "shipyard/shipyard.h"

@@ -1,6 +1,6 @@
 // The repair dock: two bars, the rate by ship, the price line and the accept.
+#include "app/main_window.h"
 #include "core/game_state.h"
-#include "core/main_window.h"
 #include "shipyard/repair.h"
 #include "shipyard/shipyard.h"
 #include "tests/shipyard/shipyard_steps.h"

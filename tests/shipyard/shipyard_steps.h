@@ -2,7 +2,7 @@
 // the shipyard's own buttons.
 #pragma once
 
-#include "core/main_window.h"
+#include "app/main_window.h"
 #include "shipyard/shipyard.h"
 #include "tests/support/harness.h"
 

@@ -1,8 +1,8 @@
 #include "tests/support/harness.h"
 
-#include "core/forms.h"
+#include "app/forms.h"
+#include "app/main_window.h"
 #include "core/game_state.h"
-#include "core/main_window.h"
 #include "core/name_dialog.h"
 #include "core/platform.h"
 
@@ -25,19 +25,19 @@ void ResetGame() {
         if (harness().onMessage)
             harness().onMessage(text);
     };
-    hooks.random = [](int n) {
-        harness().randomBounds << n;
-        if (harness().randomScript.isEmpty())
-            return 0;
-        const int draw = harness().randomScript.takeFirst();
-        if (draw < 0 || draw >= n) {
-            harness().problems << QStringLiteral("scripted draw %1 is outside 0..%2")
-                                      .arg(draw)
-                                      .arg(n - 1);
-            return 0;
-        }
-        return draw;
-    };
+    hooks.random =
+        [](int n) {
+            harness().randomBounds << n;
+            if (harness().randomScript.isEmpty())
+                return 0;
+            const int draw = harness().randomScript.takeFirst();
+            if (draw < 0 || draw >= n) {
+                harness().problems
+                    << QStringLiteral("scripted draw %1 is outside 0..%2").arg(draw).arg(n - 1);
+                return 0;
+            }
+            return draw;
+        };
     hooks.randomize = [] { ++harness().randomizeCalls; };
     hooks.fileDialog = [](bool saving, const QString &title, const QString &filter) {
         harness().fileDialogs << FileDialogCall{saving, title, filter};

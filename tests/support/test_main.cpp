@@ -1,12 +1,15 @@
-// Runs every test class of this folder's test program, in the order they registered.
-// Test function names on the command line pick the classes that have them.
+// Runs the test classes of this folder's test program, in the order they registered:
+// `--class Name` runs that class alone (one CTest entry each); test function names on the
+// command line pick the classes that have them.
 #include "core/platform.h"
 #include "tests/support/registry.h"
 
 #include <QApplication>
 #include <QMetaMethod>
 #include <QTest>
+#include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 bool hasFunction(const QObject *object, const QString &name) {
@@ -20,24 +23,48 @@ bool hasFunction(const QObject *object, const QString &name) {
 
 int main(int argc, char *argv[]) {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    QApplication app(argc, argv);
+
+    // Our own option is taken out before Qt Test reads the rest.
+    QString onlyClass;
+    std::vector<char *> args;
+    for (int i = 0; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--class" && i + 1 < argc) {
+            onlyClass = QString::fromLocal8Bit(argv[++i]);
+            continue;
+        }
+        args.push_back(argv[i]);
+    }
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    char **arguments = args.data();
+
+    QApplication app(count, arguments);
     InstallFontSubstitutions();
 
     QStringList functions;
-    for (int i = 1; i < argc; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (!arg.startsWith(QLatin1Char('-')) && (i == 1 || QString::fromLocal8Bit(argv[i - 1]) != QStringLiteral("-o")))
+    for (int i = 1; i < count; ++i) {
+        const QString arg = QString::fromLocal8Bit(arguments[i]);
+        if (!arg.startsWith(QLatin1Char('-')) &&
+            (i == 1 || QString::fromLocal8Bit(arguments[i - 1]) != QStringLiteral("-o")))
             functions << arg.section(QLatin1Char(':'), 0, 0);
     }
 
     int failures = 0;
+    bool classFound = false;
     for (const RegisteredTest &test : RegisteredTests()) {
+        if (!onlyClass.isEmpty() && onlyClass != QLatin1String(test.name))
+            continue;
+        classFound = true;
         std::unique_ptr<QObject> object(test.make());
         if (!functions.isEmpty() &&
             std::none_of(functions.begin(), functions.end(),
                          [&](const QString &f) { return hasFunction(object.get(), f); }))
             continue;
-        failures += QTest::qExec(object.get(), argc, argv);
+        failures += QTest::qExec(object.get(), count, arguments);
+    }
+    if (!onlyClass.isEmpty() && !classFound) {
+        std::fprintf(stderr, "No test class %s in this program\n", qPrintable(onlyClass));
+        return 1;
     }
     return failures == 0 ? 0 : 1;
 }

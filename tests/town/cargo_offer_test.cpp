@@ -1,7 +1,7 @@
 // The cargo offer in the shop: the draw of island and wording, the reward by ship, and the
 // answer.
+#include "app/main_window.h"
 #include "core/game_state.h"
-#include "core/main_window.h"
 #include "sea/sea_voyage.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"

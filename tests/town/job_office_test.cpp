@@ -1,6 +1,6 @@
 // The job office: the ladder's requirements, each job taken once a run, and what a job changes.
+#include "app/main_window.h"
 #include "core/game_state.h"
-#include "core/main_window.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 #include "town/job_office.h"

@@ -1,7 +1,7 @@
 // The shop: what is offered at each status, the descriptions, buying, and the talk button.
+#include "app/main_window.h"
 #include "core/game_state.h"
 #include "core/looks.h"
-#include "core/main_window.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 #include "town/shop.h"

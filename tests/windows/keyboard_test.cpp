@@ -1,7 +1,7 @@
 // Every window, for players at the keyboard and with a screen reader: each button, edit box and
 // scroll bar is reached with Tab in the order of the layout, and tells its caption.
+#include "app/main_window.h"
 #include "core/form.h"
-#include "core/main_window.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 

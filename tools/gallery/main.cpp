@@ -4,11 +4,11 @@
 //   QT_QPA_PLATFORM=offscreen build/tools/gallery/gallery docs/gallery
 // Writes <folder>/TForm01.png .. TForm26.png for the windows the game has (TForm11-1.png ..
 // for each page of a notebook), and prints the README table of them.
+#include "app/forms.h"
+#include "app/main_window.h"
 #include "core/form.h"
-#include "core/forms.h"
 #include "core/game_state.h"
 #include "core/looks.h"
-#include "core/main_window.h"
 #include "core/numbers.h"
 #include "core/platform.h"
 

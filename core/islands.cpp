@@ -1,4 +1,4 @@
-#include "sea/islands.h"
+#include "core/islands.h"
 
 namespace {
 const char *const names[IslandCount] = {

@@ -1,5 +1,5 @@
 // The ship icon is compiled in and the main window carries it.
-#include "core/main_window.h"
+#include "app/main_window.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 

@@ -1,7 +1,7 @@
 // The day clock: calendar, street events, wages, mood, interest, death and the speeds.
+#include "app/main_window.h"
 #include "core/game_state.h"
 #include "core/looks.h"
-#include "core/main_window.h"
 #include "core/timers.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
@@ -70,9 +70,9 @@ private slots:
         QTest::addColumn<int>("money");
         QTest::addColumn<int>("mood");
         QTest::addColumn<int>("rating");
-        QTest::newRow("purse") << 1
-                               << "Вы на шли на базаре чей-то кошелёк, в нём оказалось 150 пиастров!"
-                               << 150 << 16 << 1;
+        QTest::newRow("purse")
+            << 1 << "Вы на шли на базаре чей-то кошелёк, в нём оказалось 150 пиастров!" << 150 << 16
+            << 1;
         QTest::newRow("dog") << 2
                              << "Выйдя на улицу вы вляпались в собачье дерьмо...\nВы потратили на "
                                 "чистку ботинков 2 пиастра!"
@@ -188,7 +188,8 @@ private slots:
         Game.Mood = mood;
         harness().scriptRandom({draw});
         Form1->Timer1Timer();
-        QCOMPARE(harness().messages.last(), QStringLiteral("Что-то настроения нет, умереть что-ли?!"));
+        QCOMPARE(harness().messages.last(),
+                 QStringLiteral("Что-то настроения нет, умереть что-ли?!"));
         QCOMPARE(Form1->Label23->text(), QStringLiteral("Умер..."));
         QVERIFY(!Form1->Timer1->isActive());
         QCOMPARE(harness().endings, QList<int>{0});
@@ -206,8 +207,8 @@ private slots:
         };
         Form1->Timer1Timer();
         QCOMPARE(harness().endings, QList<int>{0});
-        QCOMPARE(harness().messages.count(QStringLiteral("Что-то настроения нет, умереть что-ли?!")),
-                 1);
+        QCOMPARE(
+            harness().messages.count(QStringLiteral("Что-то настроения нет, умереть что-ли?!")), 1);
         QCOMPARE(Form1->Label23->text(), QStringLiteral("Умер..."));
         QVERIFY(!Form1->Timer1->isActive());
     }
@@ -256,7 +257,8 @@ private slots:
         QCOMPARE(Game.Deposit, depositAfter);
         QCOMPARE(Game.DebtDays, 0);
         QCOMPARE(Form1->Label29->text(), QString::number(debtAfter) + QStringLiteral(" пиастров"));
-        QCOMPARE(Form1->Label30->text(), QString::number(depositAfter) + QStringLiteral(" пиастров"));
+        QCOMPARE(Form1->Label30->text(),
+                 QString::number(depositAfter) + QStringLiteral(" пиастров"));
     }
 
     void debtCompoundsWeekByWeek() {

@@ -1,4 +1,4 @@
-#include "core/main_window.h"
+#include "app/main_window.h"
 
 #include "core/about.h"
 #include "core/clickable.h"
@@ -12,13 +12,13 @@
 #include "core/options.h"
 #include "core/platform.h"
 #include "core/save_file.h"
+#include "core/ship_catalogue.h"
 #include "core/timers.h"
 #include "core/victory.h"
 #include "entertainment/entertainment_hall.h"
 #include "market/market.h"
 #include "moneylender/moneylender.h"
 #include "sea/sea_voyage.h"
-#include "shipyard/ship_catalogue.h"
 #include "shipyard/shipyard.h"
 #include "town/job_office.h"
 #include "town/shop.h"
@@ -69,7 +69,6 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     Timer1->setInterval(6000);
     ConnectTimer(Timer1, this, &TForm1::Timer1Timer);
 
-    // Doors and menu items are connected here as their windows are built.
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -89,6 +88,12 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     ConnectClick(Label31, this, &TForm1::Label31Click);
     ConnectClick(Label32, this, &TForm1::Label32Click);
     ConnectClick(Label33, this, &TForm1::Label33Click);
+
+    SetHub(this);
+}
+
+TForm1::~TForm1() {
+    SetHub(nullptr);
 }
 
 void TForm1::FormActivate() {
@@ -102,22 +107,18 @@ void TForm1::FormActivate() {
     ShowDate();
 
     Game.Money = SatAdd(Game.Money, Game.Salary);
-    Label21->setText(Piastres(Game.Money));
-    Label19->setText(QStringLiteral("Попрошайка"));
     Game.StatusId = 0;
-    Label20->setText(QStringLiteral("Безработный"));
     Game.JobId = 0;
-    Label22->setText(QStringLiteral("0"));
+    ShowJob();
     Game.Rating = 0;
-    Label23->setText(QStringLiteral("Нормалёк"));
+    ShowRating();
     Game.Mood = 15;
-    Label24->setText(QStringLiteral("Отсутсвует"));
-    Label25->setText(QStringLiteral("нет"));
-    Label26->setText(QStringLiteral("нет"));
-    Label27->setText(QStringLiteral("нет"));
-    Label28->setText(Piastres(Game.Money));
-    Label29->setText(Piastres(Game.Debt));
-    Label30->setText(Piastres(Game.Deposit));
+    Label23->setText(MoodWord(Game.Mood));
+    Label24->setText(NoShipWord());
+    for (QLabel *label : {Label25, Label26, Label27})
+        label->setText(NoneWord());
+    ShowMoney();
+    ShowAccounts();
     Game.JobTaken.fill(false);
     Game.StreetEventDone.fill(false);
     SetTextColour(Label31, Colours::Red);
@@ -142,12 +143,11 @@ void TForm1::Timer1Timer() {
         Game.StreetEventDone[index] = true;
     }
 
-    Label22->setText(QString::number(Game.Rating));
+    ShowRating();
 
     Game.Money = SatAdd(Game.Money, Game.Salary);
     Game.Money = SatSub(Game.Money, SatMul(3, Game.Crew));
-    Label21->setText(Piastres(Game.Money));
-    Label28->setText(Piastres(Game.Money));
+    ShowMoney();
 
     Game.Mood = SatSub(Game.Mood, 1);
     if (Game.Mood > 30)
@@ -165,8 +165,7 @@ void TForm1::Timer1Timer() {
         Game.Deposit = SatAdd(Game.Deposit, Game.Deposit / 20);
         Game.DepositDays = 0;
     }
-    Label29->setText(Piastres(Game.Debt));
-    Label30->setText(Piastres(Game.Deposit));
+    ShowAccounts();
 
     ApplySeaRule();
 
@@ -224,7 +223,7 @@ void TForm1::Nastroi() {
         Game.Mood = 30;
 }
 
-// Doors of the town and menu items. A window that is not built yet opens nothing.
+// Doors of the town and menu items.
 void TForm1::Button1Click() {
     Form2->ShowModal();
 }
@@ -353,7 +352,7 @@ void TForm1::Load() {
     ShowSpeed();
     Label20->setText(record->JobWord);
     Label19->setText(record->StatusWord);
-    Label18->setText(Game.PlayerName);
+    ShowPlayerName();
     ShowMessage(QStringLiteral("Файл успешно загружен"));
 
     // A type the catalogue does not know leaves the word as it was.
@@ -361,8 +360,7 @@ void TForm1::Load() {
         Label24->setText(ShipWord(Game.ShipType));
     if (Game.ShipType < FirstUniqueShip) {
         SetStrikeOut(Label8, false);
-        Label25->setText(Game.Sails == 0 ? QStringLiteral("нет")
-                                         : QString::number(Game.Sails) + QStringLiteral("%"));
+        Label25->setText(Game.Sails == 0 ? NoneWord() : Percent(Game.Sails));
         Label9->setText(QStringLiteral("Судно: "));
     } else {
         // Unique ships have a hull only.
@@ -370,9 +368,8 @@ void TForm1::Load() {
         Label25->setText(QString());
         Label9->setText(QStringLiteral("Корпус: "));
     }
-    Label26->setText(Game.Hull == 0 ? QStringLiteral("нет")
-                                    : QString::number(Game.Hull) + QStringLiteral("%"));
-    Label27->setText(Game.Crew == 0 ? QStringLiteral("нет") : QString::number(Game.Crew));
+    Label26->setText(Game.Hull == 0 ? NoneWord() : Percent(Game.Hull));
+    Label27->setText(Game.Crew == 0 ? NoneWord() : QString::number(Game.Crew));
 }
 
 void TForm1::Label31Click() {
@@ -411,6 +408,77 @@ void TForm1::ShowSpeed() {
 
 void TForm1::ApplySeaRule() {
     Button7->setEnabled(Game.ShipType > 0 && Game.Crew >= 30);
+}
+
+void TForm1::ShowMoney() {
+    Label21->setText(Piastres(Game.Money));
+    Label28->setText(Piastres(Game.Money));
+}
+
+void TForm1::ShowAccounts() {
+    Label28->setText(Piastres(Game.Money));
+    Label29->setText(Piastres(Game.Debt));
+    Label30->setText(Piastres(Game.Deposit));
+}
+
+void TForm1::ShowRating() {
+    Label22->setText(QString::number(Game.Rating));
+}
+
+void TForm1::ShowJob() {
+    Label20->setText(JobWord(Game.JobId));
+    Label19->setText(StatusWord(Game.StatusId));
+}
+
+void TForm1::ShowShip(const QString &hullCaption) {
+    const bool unique = IsUniqueShip(Game.ShipType);
+    Label24->setText(ShipWord(Game.ShipType));
+    Label9->setText(hullCaption);
+    SetStrikeOut(Label8, unique);
+    Label25->setText(unique ? QString() : Percent(Game.Sails));
+    Label26->setText(Percent(Game.Hull));
+}
+
+void TForm1::ShowNoShip() {
+    for (QLabel *label : {Label24, Label25, Label26, Label27})
+        label->setText(NoneWord());
+    SetStrikeOut(Label8, false);
+}
+
+void TForm1::ShowSails() {
+    Label25->setText(Percent(Game.Sails));
+}
+
+void TForm1::ShowHull() {
+    Label26->setText(Percent(Game.Hull));
+}
+
+void TForm1::ShowCrew() {
+    Label27->setText(QString::number(Game.Crew));
+}
+
+void TForm1::ShowNoCrew() {
+    Label27->setText(NoneWord());
+}
+
+void TForm1::SetSeaOpen(bool open) {
+    Button7->setEnabled(open);
+}
+
+void TForm1::ShowPlayerName() {
+    Label18->setText(Game.PlayerName);
+}
+
+void TForm1::SetClockRunning(bool running) {
+    SetTimerEnabled(Timer1, running);
+}
+
+int TForm1::ClockInterval() const {
+    return Timer1->interval();
+}
+
+void TForm1::CloseMainWindow() {
+    close();
 }
 
 void TForm1::closeEvent(QCloseEvent *event) {

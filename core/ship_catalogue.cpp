@@ -1,4 +1,4 @@
-#include "shipyard/ship_catalogue.h"
+#include "core/ship_catalogue.h"
 
 #include <array>
 

@@ -2,15 +2,17 @@
 // town, the menu, and the day clock that makes one game day per tick.
 #pragma once
 
+#include "core/hub.h"
 #include "ui_main_window.h"
 
 #include <QMainWindow>
 #include <QTimer>
 
-class TForm1 : public QMainWindow, public Ui::TForm1 {
+class TForm1 : public QMainWindow, public Ui::TForm1, public MainHub {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     // The day clock.
     QTimer *Timer1;
@@ -21,7 +23,7 @@ public:
     void Timer1Timer();
     void NowDate();
     // Turns Mood into its word; at zero or below the character dies and the program ends.
-    void Nastroi();
+    void Nastroi() override;
 
     // The doors of the town and the menu; each opens its window modally.
     void Button1Click();
@@ -48,8 +50,6 @@ public:
     void Label31Click();
     void Label32Click();
     void Label33Click();
-    // Sets the clock to one of the three speeds and marks its label red.
-    void SetSpeed(int interval);
     // Marks the label of the clock's interval red; any other interval leaves the colours.
     void ShowSpeed();
 
@@ -58,6 +58,25 @@ public:
 
     // Writes the three date labels from Day, Month and Year.
     void ShowDate();
+
+    // What the places show on the status panel and ask of the day clock.
+    void ShowMoney() override;
+    void ShowAccounts() override;
+    void ShowRating() override;
+    void ShowJob() override;
+    void ShowShip(const QString &hullCaption) override;
+    void ShowNoShip() override;
+    void ShowSails() override;
+    void ShowHull() override;
+    void ShowCrew() override;
+    void ShowNoCrew() override;
+    void SetSeaOpen(bool open) override;
+    void ShowPlayerName() override;
+    void SetClockRunning(bool running) override;
+    int ClockInterval() const override;
+    // Sets the clock to one of the three speeds and marks its label red.
+    void SetSpeed(int interval) override;
+    void CloseMainWindow() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,10 +1,10 @@
-#include "core/forms.h"
+#include "app/forms.h"
 
+#include "app/main_window.h"
 #include "core/about.h"
 #include "core/code_window.h"
 #include "core/confirmation.h"
 #include "core/help.h"
-#include "core/main_window.h"
 #include "core/name_dialog.h"
 #include "core/options.h"
 #include "core/platform.h"
@@ -29,7 +29,9 @@
 #include "town/shop.h"
 
 namespace {
-template <class Window> void create(Window *&pointer) { pointer = new Window; }
+template <class Window> void create(Window *&pointer) {
+    pointer = new Window;
+}
 
 template <class Window> void destroy(Window *&pointer) {
     delete pointer;

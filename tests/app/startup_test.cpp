@@ -1,7 +1,7 @@
 // Start of a game: the name dialog and the new-game values of the status panel.
+#include "app/main_window.h"
 #include "core/game_state.h"
 #include "core/looks.h"
-#include "core/main_window.h"
 #include "core/name_dialog.h"
 #include "core/timers.h"
 #include "tests/support/harness.h"
@@ -44,10 +44,14 @@ private slots:
     void nameRules_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "Джек" << "Джек";
-        QTest::newRow("leading blanks") << "   Джек Воробей " << "Джек Воробей ";
-        QTest::newRow("blanks only") << "    " << "Аноним";
-        QTest::newRow("empty") << "" << "Аноним";
+        QTest::newRow("plain") << "Джек"
+                               << "Джек";
+        QTest::newRow("leading blanks") << "   Джек Воробей "
+                                        << "Джек Воробей ";
+        QTest::newRow("blanks only") << "    "
+                                     << "Аноним";
+        QTest::newRow("empty") << ""
+                               << "Аноним";
     }
     void nameRules() {
         QFETCH(QString, typed);

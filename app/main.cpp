@@ -1,6 +1,6 @@
 // Tritonia: a beggar in a Caribbean port of 1645 and the long way up to the best ship afloat.
-#include "core/forms.h"
-#include "core/main_window.h"
+#include "app/forms.h"
+#include "app/main_window.h"
 #include "core/platform.h"
 
 #include <QApplication>

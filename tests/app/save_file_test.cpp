@@ -1,7 +1,7 @@
 // Saved games: the file a save writes, what a load puts back, and the files a load refuses.
+#include "app/main_window.h"
 #include "core/game_state.h"
 #include "core/looks.h"
-#include "core/main_window.h"
 #include "core/platform.h"
 #include "core/save_file.h"
 #include "core/timers.h"
