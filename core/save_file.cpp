@@ -4,14 +4,62 @@
 
 #include <QByteArrayList>
 #include <QFileInfo>
+#include <array>
+#include <variant>
 
 namespace {
-const int lineCount = 32;
+constexpr int lineCount = 32;
 
-const QByteArray cargoYes = "abc";
-const QByteArray cargoNo = "123";
-const QByteArray gangYes = "var";
-const QByteArray gangNo = "begin";
+// A flag kept as one of two words.
+struct FlagLine {
+    bool GameState::*field;
+    QByteArray yes;
+    QByteArray no;
+};
+
+// One line of the file: its kind (text, number or flag word) and where its value lives, in the
+// game's values or, for what the main window keeps, in the record.
+using SaveLine = std::variant<QString GameState::*, qint32 GameState::*, FlagLine,
+                              QString SaveRecord::*, qint32 SaveRecord::*>;
+
+// The lines of a saved game, in their order.
+const std::array<SaveLine, lineCount> saveLines = {{
+    &GameState::PlayerName,
+    &GameState::Money,
+    &GameState::Mood,
+    &GameState::JobId,
+    &GameState::StatusId,
+    &GameState::Rating,
+    &GameState::ItemLevel,
+    &GameState::Salary,
+    &GameState::ShipType,
+    &GameState::Sails,
+    &GameState::Hull,
+    &GameState::Crew,
+    &GameState::CargoReward,
+    &GameState::CargoIslandIndex,
+    &GameState::CargoIsland,
+    FlagLine{&GameState::CargoTaken, "abc", "123"},
+    &GameState::Debt,
+    &GameState::Deposit,
+    &GameState::GangSize,
+    &GameState::ColdWeaponId,
+    &GameState::FirearmId,
+    &GameState::GangName,
+    &GameState::ColdWeaponName,
+    &GameState::FirearmName,
+    &GameState::MarketVisits,
+    FlagLine{&GameState::GangExists, "var", "begin"},
+    &GameState::Day,
+    &GameState::Month,
+    &GameState::Year,
+    &SaveRecord::ClockInterval,
+    &SaveRecord::JobWord,
+    &SaveRecord::StatusWord,
+}};
+
+template <class... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
+template <class... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 // A text line keeps its bytes; a line break inside would split the file, so it becomes a blank.
 QByteArray textLine(const QString &text) {
@@ -69,151 +117,82 @@ private:
     bool failed_ = false;
     QString badInteger_;
 };
-
-std::optional<bool> flag(const QByteArray &word, const QByteArray &yes, const QByteArray &no) {
-    if (word == yes)
-        return true;
-    if (word == no)
-        return false;
-    return std::nullopt;
-}
 } // namespace
 
-QByteArray EncodeSave(const SaveRecord &r) {
-    const QByteArrayList lines = {
-        textLine(r.PlayerName),     numberLine(r.Money),
-        numberLine(r.Mood),         numberLine(r.JobId),
-        numberLine(r.StatusId),     numberLine(r.Rating),
-        numberLine(r.ItemLevel),    numberLine(r.Salary),
-        numberLine(r.ShipType),     numberLine(r.Sails),
-        numberLine(r.Hull),         numberLine(r.Crew),
-        numberLine(r.CargoReward),  numberLine(r.CargoIslandIndex),
-        textLine(r.CargoIsland),    r.CargoTaken.value_or(false) ? cargoYes : cargoNo,
-        numberLine(r.Debt),         numberLine(r.Deposit),
-        numberLine(r.GangSize),     numberLine(r.ColdWeaponId),
-        numberLine(r.FirearmId),    textLine(r.GangName),
-        textLine(r.ColdWeaponName), textLine(r.FirearmName),
-        numberLine(r.MarketVisits), r.GangExists.value_or(false) ? gangYes : gangNo,
-        numberLine(r.Day),          numberLine(r.Month),
-        numberLine(r.Year),         numberLine(r.ClockInterval),
-        textLine(r.JobWord),        textLine(r.StatusWord),
-    };
-    Q_ASSERT(lines.size() == lineCount);
+QByteArray EncodeSave(const SaveRecord &record) {
     QByteArray bytes;
-    for (const QByteArray &line : lines)
-        bytes += line + "\r\n";
+    for (const SaveLine &line : saveLines) {
+        bytes += std::visit(
+            Overloaded{
+                [&](QString GameState::*field) { return textLine(record.Values.*field); },
+                [&](qint32 GameState::*field) { return numberLine(record.Values.*field); },
+                [&](const FlagLine &flag) {
+                    return record.Values.*flag.field ? flag.yes : flag.no;
+                },
+                [&](QString SaveRecord::*field) { return textLine(record.*field); },
+                [&](qint32 SaveRecord::*field) { return numberLine(record.*field); },
+            },
+            line);
+        bytes += "\r\n";
+    }
     return bytes;
 }
 
 std::optional<SaveRecord> DecodeSave(const QByteArray &bytes, QString *badInteger) {
     LineReader in(bytes);
-    SaveRecord r;
-    r.PlayerName = in.text();
-    r.Money = in.integer();
-    r.Mood = in.integer();
-    r.JobId = in.integer();
-    r.StatusId = in.integer();
-    r.Rating = in.integer();
-    r.ItemLevel = in.integer();
-    r.Salary = in.integer();
-    r.ShipType = in.integer();
-    r.Sails = in.integer();
-    r.Hull = in.integer();
-    r.Crew = in.integer();
-    r.CargoReward = in.integer();
-    r.CargoIslandIndex = in.integer();
-    r.CargoIsland = in.text();
-    r.CargoTaken = flag(in.word(), cargoYes, cargoNo);
-    r.Debt = in.integer();
-    r.Deposit = in.integer();
-    r.GangSize = in.integer();
-    r.ColdWeaponId = in.integer();
-    r.FirearmId = in.integer();
-    r.GangName = in.text();
-    r.ColdWeaponName = in.text();
-    r.FirearmName = in.text();
-    r.MarketVisits = in.integer();
-    r.GangExists = flag(in.word(), gangYes, gangNo);
-    r.Day = in.integer();
-    r.Month = in.integer();
-    r.Year = in.integer();
-    r.ClockInterval = in.integer();
-    r.JobWord = in.text();
-    r.StatusWord = in.text();
+    SaveRecord record;
+    for (std::size_t index = 0; index < saveLines.size(); ++index) {
+        std::visit(Overloaded{
+                       [&](QString GameState::*field) { record.Values.*field = in.text(); },
+                       [&](qint32 GameState::*field) { record.Values.*field = in.integer(); },
+                       [&](const FlagLine &flag) {
+                           const QByteArray word = in.word();
+                           if (word == flag.yes || word == flag.no)
+                               record.Values.*flag.field = word == flag.yes;
+                           else
+                               record.UnknownFlagWords.set(index);
+                       },
+                       [&](QString SaveRecord::*field) { record.*field = in.text(); },
+                       [&](qint32 SaveRecord::*field) { record.*field = in.integer(); },
+                   },
+                   saveLines[index]);
+    }
     if (in.failed()) {
         if (badInteger)
             *badInteger = in.badInteger();
         return std::nullopt;
     }
-    return r;
+    return record;
 }
 
-SaveRecord RecordFromGame(const GameState &g) {
-    SaveRecord r;
-    r.PlayerName = g.PlayerName;
-    r.Money = g.Money;
-    r.Mood = g.Mood;
-    r.JobId = g.JobId;
-    r.StatusId = g.StatusId;
-    r.Rating = g.Rating;
-    r.ItemLevel = g.ItemLevel;
-    r.Salary = g.Salary;
-    r.ShipType = g.ShipType;
-    r.Sails = g.Sails;
-    r.Hull = g.Hull;
-    r.Crew = g.Crew;
-    r.CargoReward = g.CargoReward;
-    r.CargoIslandIndex = g.CargoIslandIndex;
-    r.CargoIsland = g.CargoIsland;
-    r.CargoTaken = g.CargoTaken;
-    r.Debt = g.Debt;
-    r.Deposit = g.Deposit;
-    r.GangSize = g.GangSize;
-    r.ColdWeaponId = g.ColdWeaponId;
-    r.FirearmId = g.FirearmId;
-    r.GangName = g.GangName;
-    r.ColdWeaponName = g.ColdWeaponName;
-    r.FirearmName = g.FirearmName;
-    r.MarketVisits = g.MarketVisits;
-    r.GangExists = g.GangExists;
-    r.Day = g.Day;
-    r.Month = g.Month;
-    r.Year = g.Year;
-    return r;
+namespace {
+// Copies the values the file keeps from one game to another; a flag whose word the file did not
+// know is skipped.
+void copyKeptValues(const GameState &from, GameState &to, const std::bitset<32> &skipped) {
+    for (std::size_t index = 0; index < saveLines.size(); ++index) {
+        std::visit(Overloaded{
+                       [&](QString GameState::*field) { to.*field = from.*field; },
+                       [&](qint32 GameState::*field) { to.*field = from.*field; },
+                       [&](const FlagLine &flag) {
+                           if (!skipped.test(index))
+                               to.*flag.field = from.*flag.field;
+                       },
+                       [](QString SaveRecord::*) {},
+                       [](qint32 SaveRecord::*) {},
+                   },
+                   saveLines[index]);
+    }
+}
+} // namespace
+
+SaveRecord RecordFromGame(const GameState &game) {
+    SaveRecord record;
+    copyKeptValues(game, record.Values, {});
+    return record;
 }
 
-void PutRecordIntoGame(const SaveRecord &r, GameState &g) {
-    g.PlayerName = r.PlayerName;
-    g.Money = r.Money;
-    g.Mood = r.Mood;
-    g.JobId = r.JobId;
-    g.StatusId = r.StatusId;
-    g.Rating = r.Rating;
-    g.ItemLevel = r.ItemLevel;
-    g.Salary = r.Salary;
-    g.ShipType = r.ShipType;
-    g.Sails = r.Sails;
-    g.Hull = r.Hull;
-    g.Crew = r.Crew;
-    g.CargoReward = r.CargoReward;
-    g.CargoIslandIndex = r.CargoIslandIndex;
-    g.CargoIsland = r.CargoIsland;
-    if (r.CargoTaken)
-        g.CargoTaken = *r.CargoTaken;
-    g.Debt = r.Debt;
-    g.Deposit = r.Deposit;
-    g.GangSize = r.GangSize;
-    g.ColdWeaponId = r.ColdWeaponId;
-    g.FirearmId = r.FirearmId;
-    g.GangName = r.GangName;
-    g.ColdWeaponName = r.ColdWeaponName;
-    g.FirearmName = r.FirearmName;
-    g.MarketVisits = r.MarketVisits;
-    if (r.GangExists)
-        g.GangExists = *r.GangExists;
-    g.Day = r.Day;
-    g.Month = r.Month;
-    g.Year = r.Year;
+void PutRecordIntoGame(const SaveRecord &record, GameState &game) {
+    copyKeptValues(record.Values, game, record.UnknownFlagWords);
 }
 
 QString WithSaveExtension(const QString &path) {

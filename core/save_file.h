@@ -5,45 +5,21 @@
 
 #include <QByteArray>
 #include <QString>
+#include <bitset>
 #include <optional>
 
-// Everything a saved game keeps, in the order of its lines.
+// Everything a saved game keeps. The file's lines are listed once, in save_file.cpp, each with
+// its kind and the field it lives in: most in the game's own values, three in the main window.
 struct SaveRecord {
-    QString PlayerName;
-    qint32 Money = 0;
-    qint32 Mood = 0;
-    qint32 JobId = 0;
-    qint32 StatusId = 0;
-    qint32 Rating = 0;
-    qint32 ItemLevel = 0;
-    qint32 Salary = 0;
-    qint32 ShipType = 0;
-    qint32 Sails = 0;
-    qint32 Hull = 0;
-    qint32 Crew = 0;
-    qint32 CargoReward = 0;
-    qint32 CargoIslandIndex = 0;
-    QString CargoIsland;
-    // A flag word the game does not know leaves the flag as it was: no value here.
-    std::optional<bool> CargoTaken;
-    qint32 Debt = 0;
-    qint32 Deposit = 0;
-    qint32 GangSize = 0;
-    qint32 ColdWeaponId = 0;
-    qint32 FirearmId = 0;
-    QString GangName;
-    QString ColdWeaponName;
-    QString FirearmName;
-    qint32 MarketVisits = 0;
-    std::optional<bool> GangExists;
-    qint32 Day = 0;
-    qint32 Month = 0;
-    qint32 Year = 0;
+    // The game values the file keeps; the values it does not keep stay as a fresh game has them.
+    GameState Values;
     // The day clock's interval in milliseconds.
     qint32 ClockInterval = 0;
     // The job and status words exactly as the status panel shows them.
     QString JobWord;
     QString StatusWord;
+    // Lines whose flag word the game does not know: those flags of the game stay as they were.
+    std::bitset<32> UnknownFlagWords;
 };
 
 // The lines of a save file, every one ending in CR LF.

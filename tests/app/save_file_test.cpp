@@ -343,10 +343,10 @@ private slots:
         Form1->Label25->setText(QStringLiteral("?"));
 
         SaveRecord record = *DecodeSave(freshSave);
-        record.ShipType = ship;
-        record.Sails = sails;
-        record.Hull = hull;
-        record.Crew = crew;
+        record.Values.ShipType = ship;
+        record.Values.Sails = sails;
+        record.Values.Hull = hull;
+        record.Values.Crew = crew;
         writeAll(path("ship.tri"), EncodeSave(record));
         loadFrom(path("ship.tri"));
 
