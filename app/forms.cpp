@@ -28,73 +28,54 @@
 #include "town/job_office.h"
 #include "town/shop.h"
 
+#include <iterator>
+#include <type_traits>
+
 namespace {
-template <class Window> void create(Window *&pointer) {
-    pointer = new Window;
+// One window of the game: how it is made, forgotten and found.
+struct WindowSlot {
+    void (*make)();
+    void (*forget)();
+    QWidget *(*find)();
+};
+
+template <auto &pointer> constexpr WindowSlot slotOf() {
+    using Window = std::remove_pointer_t<std::remove_reference_t<decltype(pointer)>>;
+    return {[] { pointer = new Window; },
+            [] {
+                delete pointer;
+                pointer = nullptr;
+            },
+            []() -> QWidget * { return pointer; }};
 }
 
-template <class Window> void destroy(Window *&pointer) {
-    delete pointer;
-    pointer = nullptr;
-}
+// Every window in creation order, TForm1 .. TForm26.
+constexpr WindowSlot windows[] = {
+    slotOf<Form1>(),  slotOf<Form2>(),  slotOf<Form3>(),  slotOf<Form4>(),  slotOf<Form5>(),
+    slotOf<Form6>(),  slotOf<Form7>(),  slotOf<Form8>(),  slotOf<Form9>(),  slotOf<Form10>(),
+    slotOf<Form11>(), slotOf<Form12>(), slotOf<Form13>(), slotOf<Form14>(), slotOf<Form15>(),
+    slotOf<Form16>(), slotOf<Form17>(), slotOf<Form18>(), slotOf<Form19>(), slotOf<Form20>(),
+    slotOf<Form21>(), slotOf<Form22>(), slotOf<Form23>(), slotOf<Form24>(), slotOf<Form25>(),
+    slotOf<Form26>(),
+};
 } // namespace
 
-// Creation order is TForm1 .. TForm26; no window touches the game when it is made.
+// No window touches the game when it is made.
 void CreateForms() {
-    create(Form1);
-    create(Form2);
-    create(Form3);
-    create(Form4);
-    create(Form5);
-    create(Form6);
-    create(Form7);
-    create(Form8);
-    create(Form9);
-    create(Form10);
-    create(Form11);
-    create(Form12);
-    create(Form13);
-    create(Form14);
-    create(Form15);
-    create(Form16);
-    create(Form17);
-    create(Form18);
-    create(Form19);
-    create(Form20);
-    create(Form21);
-    create(Form22);
-    create(Form23);
-    create(Form24);
-    create(Form25);
-    create(Form26);
+    for (const WindowSlot &window : windows)
+        window.make();
 }
 
+// In the reverse order of their making.
 void DestroyForms() {
-    destroy(Form26);
-    destroy(Form25);
-    destroy(Form24);
-    destroy(Form23);
-    destroy(Form22);
-    destroy(Form21);
-    destroy(Form20);
-    destroy(Form19);
-    destroy(Form18);
-    destroy(Form17);
-    destroy(Form16);
-    destroy(Form15);
-    destroy(Form14);
-    destroy(Form13);
-    destroy(Form12);
-    destroy(Form11);
-    destroy(Form10);
-    destroy(Form9);
-    destroy(Form8);
-    destroy(Form7);
-    destroy(Form6);
-    destroy(Form5);
-    destroy(Form4);
-    destroy(Form3);
-    destroy(Form2);
-    destroy(Form1);
+    for (auto window = std::rbegin(windows); window != std::rend(windows); ++window)
+        window->forget();
     SetBusyCursor(false);
+}
+
+QList<QWidget *> AllForms() {
+    QList<QWidget *> all;
+    for (const WindowSlot &window : windows)
+        all << window.find();
+    return all;
 }

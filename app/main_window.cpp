@@ -64,10 +64,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     SetBackground(Label34, Colours::Red);
     setWindowIcon(QIcon(QStringLiteral(":/assets/tritonia.png")));
 
-    Timer1 = new QTimer(this);
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(6000);
-    ConnectTimer(Timer1, this, &TForm1::Timer1Timer);
+    Timer1 = MakeTimer(this, 6000, &TForm1::Timer1Timer, false, Qt::PreciseTimer);
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);

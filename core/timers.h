@@ -21,5 +21,18 @@ void ConnectTimer(QTimer *timer, Receiver *receiver, void (Receiver::*handler)()
         Qt::QueuedConnection);
 }
 
+// A window's timer: its interval, the handler its ticks run (as ConnectTimer) and whether it
+// runs from the start. The timer belongs to the receiver.
+template <class Receiver>
+QTimer *MakeTimer(Receiver *receiver, int milliseconds, void (Receiver::*handler)(), bool enabled,
+                  Qt::TimerType type = Qt::CoarseTimer) {
+    auto *timer = new QTimer(receiver);
+    timer->setTimerType(type);
+    timer->setInterval(milliseconds);
+    ConnectTimer(timer, receiver, handler);
+    SetTimerEnabled(timer, enabled);
+    return timer;
+}
+
 // Whether the game has the timer switched on (it may still be idle with an interval of 0).
 bool TimerEnabled(const QTimer *timer);

@@ -42,10 +42,7 @@ TForm5::TForm5(QWidget *parent) : Form(parent) {
     connect(Button9, &QPushButton::clicked, this, &TForm5::Button9Click);
 
     // The sign blinks from the start of the program to its end, shown or not.
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
-    ConnectTimer(Timer1, this, &TForm5::Timer1Timer);
-    SetTimerEnabled(Timer1, true);
+    Timer1 = MakeTimer(this, 1000, &TForm5::Timer1Timer, true);
 }
 
 void TForm5::FormActivate() {

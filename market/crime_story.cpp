@@ -20,9 +20,7 @@ TForm14::TForm14(QWidget *parent) : Form(parent) {
     SetTextColour(Label1, Colours::ScrollBar);
     CentreOnDesktop();
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1200);
-    ConnectTimer(Timer1, this, &TForm14::Timer1Timer);
+    Timer1 = MakeTimer(this, 1200, &TForm14::Timer1Timer, false);
 }
 
 void TForm14::FormActivate() {

@@ -52,10 +52,7 @@ TForm11::TForm11(QWidget *parent) : Form(parent) {
     connect(Button22, &QPushButton::clicked, this, &TForm11::Button22Click);
 
     // The page "На дело" follows the gang all the time, shown or not.
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(50);
-    ConnectTimer(Timer1, this, &TForm11::Timer1Timer);
-    SetTimerEnabled(Timer1, true);
+    Timer1 = MakeTimer(this, 50, &TForm11::Timer1Timer, true);
 }
 
 QPushButton *TForm11::WeaponButton(int index) const {

@@ -23,9 +23,7 @@ TForm13::TForm13(QWidget *parent) : Form(parent) {
     CentreOnDesktop();
     connect(Button1, &QPushButton::clicked, this, &TForm13::Button1Click);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(250);
-    ConnectTimer(Timer1, this, &TForm13::Timer1Timer);
+    Timer1 = MakeTimer(this, 250, &TForm13::Timer1Timer, false);
 }
 
 void TForm13::FormActivate() {

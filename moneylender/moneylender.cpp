@@ -43,10 +43,7 @@ TForm6::TForm6(QWidget *parent) : Form(parent) {
     connect(Button5, &QPushButton::clicked, this, &TForm6::Button5Click);
 
     // Runs from the start of the program to its end, whether or not anyone is visiting.
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(500);
-    ConnectTimer(Timer1, this, &TForm6::Timer1Timer);
-    SetTimerEnabled(Timer1, true);
+    Timer1 = MakeTimer(this, 500, &TForm6::Timer1Timer, true);
 }
 
 void TForm6::ApplyButtonRule() {

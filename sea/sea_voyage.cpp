@@ -49,9 +49,7 @@ TForm19::TForm19(QWidget *parent) : Form(parent) {
     CentreOnDesktop();
     SetBackground(Label1, Colours::Silver);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(100);
-    ConnectTimer(Timer1, this, &TForm19::Timer1Timer);
+    Timer1 = MakeTimer(this, 100, &TForm19::Timer1Timer, false);
 
     // The island buttons are named from the chart the cargo offers use too.
     QPushButton *const islandButtons[IslandCount] = {Button1, Button2, Button3, Button4,

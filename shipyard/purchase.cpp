@@ -26,10 +26,7 @@ TForm10::TForm10(QWidget *parent) : Form(parent) {
     connect(Button9, &QPushButton::clicked, this, &TForm10::Button9Click);
     connect(Button10, &QPushButton::clicked, this, &TForm10::Button10Click);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(100);
-    ConnectTimer(Timer1, this, &TForm10::Timer1Timer);
-    SetTimerEnabled(Timer1, true);
+    Timer1 = MakeTimer(this, 100, &TForm10::Timer1Timer, true);
 }
 
 std::array<QPushButton *, 9> TForm10::shipButtons() const {

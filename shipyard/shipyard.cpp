@@ -25,10 +25,7 @@ TForm4::TForm4(QWidget *parent) : Form(parent) {
     connect(Button5, &QPushButton::clicked, this, &TForm4::Button5Click);
     connect(Button6, &QPushButton::clicked, this, &TForm4::Button6Click);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(50);
-    ConnectTimer(Timer1, this, &TForm4::Timer1Timer);
-    SetTimerEnabled(Timer1, true);
+    Timer1 = MakeTimer(this, 50, &TForm4::Timer1Timer, true);
 }
 
 void TForm4::FormActivate() {

@@ -44,10 +44,7 @@ TForm9::TForm9(QWidget *parent) : Form(parent) {
     connect(Button9, &QPushButton::clicked, this, &TForm9::Button9Click);
     connect(Button10, &QPushButton::clicked, this, &TForm9::Button10Click);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(100);
-    ConnectTimer(Timer1, this, &TForm9::Timer1Timer);
-    SetTimerEnabled(Timer1, true);
+    Timer1 = MakeTimer(this, 100, &TForm9::Timer1Timer, true);
 }
 
 std::array<QPushButton *, 8> TForm9::selectionButtons() const {

@@ -3,20 +3,17 @@
 #include "core/game_state.h"
 #include "core/looks.h"
 #include "core/timers.h"
+#include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 
-class ClockTest : public QObject {
+class ClockTest : public GameTest {
     Q_OBJECT
 
-private slots:
-    void init() {
-        ResetGame();
-        QVERIFY(StartNewGame());
-        harness().messages.clear();
-    }
-    void cleanup() { CHECK_HARNESS(); }
+public:
+    ClockTest() : GameTest(Start::NewGame) {}
 
+private slots:
     void calendarRollsOver_data() {
         QTest::addColumn<int>("day");
         QTest::addColumn<int>("month");

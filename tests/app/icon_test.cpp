@@ -1,18 +1,19 @@
 // The ship icon is compiled in and the main window carries it.
 #include "app/main_window.h"
+#include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 
 #include <QIcon>
 #include <QImage>
 
-class IconTest : public QObject {
+class IconTest : public GameTest {
     Q_OBJECT
 
-private slots:
-    void init() { ResetGame(); }
-    void cleanup() { CHECK_HARNESS(); }
+public:
+    IconTest() : GameTest(Start::FreshWindows) {}
 
+private slots:
     void mainWindowShowsTheShipIcon() {
         const QImage picture(QStringLiteral(":/assets/tritonia.png"));
         QCOMPARE(picture.size(), QSize(256, 256));

@@ -5,6 +5,7 @@
 #include "core/platform.h"
 #include "core/save_file.h"
 #include "core/timers.h"
+#include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 
@@ -130,8 +131,18 @@ struct FileSizeLimit {
 };
 } // namespace
 
-class SaveFileTest : public QObject {
+class SaveFileTest : public GameTest {
     Q_OBJECT
+
+public:
+    SaveFileTest() : GameTest(Start::NewGame, QString()) {}
+
+protected:
+    void prepare() override { QVERIFY(dir.isValid()); }
+    void finish() override {
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+    }
 
     QTemporaryDir dir;
 
@@ -147,18 +158,6 @@ class SaveFileTest : public QObject {
     }
 
 private slots:
-    void init() {
-        ResetGame();
-        QVERIFY(dir.isValid());
-        QVERIFY(StartNewGame(QString()));
-        harness().messages.clear();
-    }
-    void cleanup() {
-        CHECK_HARNESS();
-        QDir(dir.path()).removeRecursively();
-        QDir().mkpath(dir.path());
-    }
-
     void freshGameSavesExactlyAndLoadsBack() {
         saveAs(path("game"));
         QCOMPARE(harness().fileDialogs.size(), 1);

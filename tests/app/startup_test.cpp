@@ -4,18 +4,19 @@
 #include "core/looks.h"
 #include "core/name_dialog.h"
 #include "core/timers.h"
+#include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 
 #include <QKeyEvent>
 
-class StartupTest : public QObject {
+class StartupTest : public GameTest {
     Q_OBJECT
 
-private slots:
-    void init() { ResetGame(); }
-    void cleanup() { CHECK_HARNESS(); }
+public:
+    StartupTest() : GameTest(Start::FreshWindows) {}
 
+private slots:
     void freshGameShowsNewGameValues() {
         QVERIFY(!Form1->Timer1->isActive());
         QVERIFY(StartNewGame(QStringLiteral("Вася")));

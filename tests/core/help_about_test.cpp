@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/help.h"
 #include "core/timers.h"
+#include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 
@@ -28,17 +29,13 @@ template <class W> void clockStandsWhileOpen(QAction *item, const std::function<
 }
 } // namespace
 
-class HelpAboutTest : public QObject {
+class HelpAboutTest : public GameTest {
     Q_OBJECT
 
-private slots:
-    void init() {
-        ResetGame();
-        QVERIFY(StartNewGame());
-        harness().messages.clear();
-    }
-    void cleanup() { CHECK_HARNESS(); }
+public:
+    HelpAboutTest() : GameTest(Start::NewGame) {}
 
+private slots:
     void helpText() {
         QVERIFY(expectModal<TForm21>(
             [] { Form1->N8->trigger(); },

@@ -5,20 +5,17 @@
 #include "core/looks.h"
 #include "core/options.h"
 #include "core/timers.h"
+#include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 
-class OptionsTest : public QObject {
+class OptionsTest : public GameTest {
     Q_OBJECT
 
-private slots:
-    void init() {
-        ResetGame();
-        QVERIFY(StartNewGame(QStringLiteral("Джек")));
-        harness().messages.clear();
-    }
-    void cleanup() { CHECK_HARNESS(); }
+public:
+    OptionsTest() : GameTest(Start::NewGame, QStringLiteral("Джек")) {}
 
+private slots:
     void opensWithTheNameAndTheSpeed_data() {
         QTest::addColumn<int>("speedLabel");
         QTest::addColumn<int>("checked");

@@ -3,6 +3,7 @@
 #include "core/code_window.h"
 #include "core/game_state.h"
 #include "core/victory.h"
+#include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 
@@ -44,17 +45,13 @@ void enterCode(TForm23 *window, const QString &code) {
 }
 } // namespace
 
-class VictoryTest : public QObject {
+class VictoryTest : public GameTest {
     Q_OBJECT
 
-private slots:
-    void init() {
-        ResetGame();
-        QVERIFY(StartNewGame());
-        harness().messages.clear();
-    }
-    void cleanup() { CHECK_HARNESS(); }
+public:
+    VictoryTest() : GameTest(Start::NewGame) {}
 
+private slots:
     void victoryOnceAtTheEndOfADay() {
         setWinningGame();
         QVERIFY(expectModal<TForm24>(

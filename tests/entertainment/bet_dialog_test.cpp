@@ -6,6 +6,7 @@
 #include "core/platform.h"
 #include "entertainment/bet_dialog.h"
 #include "entertainment/entertainment_hall.h"
+#include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 
@@ -18,8 +19,11 @@ const QString lost = QStringLiteral("Вы очень добрый и щедры�
 const qint32 most = std::numeric_limits<qint32>::max();
 } // namespace
 
-class BetDialogTest : public QObject {
+class BetDialogTest : public GameTest {
     Q_OBJECT
+
+public:
+    BetDialogTest() : GameTest(Start::NewGame) {}
 
     // Opens the dialog with the dice button, types the stake and presses "Согласен".
     // True when the press closed the dialog.
@@ -32,15 +36,6 @@ class BetDialogTest : public QObject {
     }
 
 private slots:
-    void init() {
-        ResetGame();
-        QVERIFY(StartNewGame());
-        harness().messages.clear();
-        harness().randomizeCalls = 0;
-        harness().randomBounds.clear();
-    }
-    void cleanup() { CHECK_HARNESS(); }
-
     void dialogAsDesigned() {
         QVERIFY(
             expectModal<TForm7>([] { Form5->Button6->click(); },

@@ -6,11 +6,15 @@
 #include "core/numbers.h"
 #include "entertainment/bet_dialog.h"
 #include "entertainment/entertainment_hall.h"
+#include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 
-class EntertainmentHallTest : public QObject {
+class EntertainmentHallTest : public GameTest {
     Q_OBJECT
+
+public:
+    EntertainmentHallTest() : GameTest(Start::NewGame) {}
 
     QPushButton *pastimeButton(int index) {
         QPushButton *buttons[4] = {Form5->Button1, Form5->Button2, Form5->Button3, Form5->Button4};
@@ -18,14 +22,6 @@ class EntertainmentHallTest : public QObject {
     }
 
 private slots:
-    void init() {
-        ResetGame();
-        QVERIFY(StartNewGame());
-        harness().messages.clear();
-        harness().randomizeCalls = 0;
-    }
-    void cleanup() { CHECK_HARNESS(); }
-
     void opensFromMainWindowAndLeavesOnlyByItsButton() {
         Game.Money = 40;
         bool clockRan = false;

@@ -3,6 +3,7 @@
 #include "core/looks.h"
 #include "moneylender/moneylender.h"
 #include "tests/market/market_play.h"
+#include "tests/support/game_test.h"
 #include "tests/support/registry.h"
 
 #include <QAbstractButton>
@@ -39,16 +40,16 @@ const QString storyOfSeven =
     QStringLiteral("\nВы собрались на дело...\nНочью...\nБанда - 7 человек(а)\nИтак...\n");
 } // namespace
 
-class CrimeTest : public QObject {
+class CrimeTest : public GameTest {
     Q_OBJECT
 
-private slots:
-    void init() {
-        ResetGame();
-        QVERIFY(StartQuietGame());
-    }
-    void cleanup() { CHECK_HARNESS(); }
+public:
+    CrimeTest() : GameTest(Start::NewGame) {}
 
+protected:
+    void prepare() override { SetTimerEnabled(Form1->Timer1, false); }
+
+private slots:
     void pageFollowsTheGangAllTheTime() {
         // Running from the start, whether the market was ever opened or not; the targets
         // are open until its first tick.

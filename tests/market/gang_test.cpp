@@ -1,6 +1,7 @@
 // The gang: founding under a name, dissolving, and the search for recruits with its animation,
 // its fixed count and the roster it writes.
 #include "tests/market/market_play.h"
+#include "tests/support/game_test.h"
 #include "tests/support/registry.h"
 
 namespace {
@@ -16,16 +17,16 @@ void HaveGang(int size, int job) {
 }
 } // namespace
 
-class GangTest : public QObject {
+class GangTest : public GameTest {
     Q_OBJECT
 
-private slots:
-    void init() {
-        ResetGame();
-        QVERIFY(StartQuietGame());
-    }
-    void cleanup() { CHECK_HARNESS(); }
+public:
+    GangTest() : GameTest(Start::NewGame) {}
 
+protected:
+    void prepare() override { SetTimerEnabled(Form1->Timer1, false); }
+
+private slots:
     void foundingKeepsTheNameAsTyped_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("name");

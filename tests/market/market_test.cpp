@@ -3,20 +3,21 @@
 #include "core/numbers.h"
 #include "market/weapons.h"
 #include "tests/market/market_play.h"
+#include "tests/support/game_test.h"
 #include "tests/support/registry.h"
 
 #include <QTabBar>
 
-class MarketTest : public QObject {
+class MarketTest : public GameTest {
     Q_OBJECT
 
-private slots:
-    void init() {
-        ResetGame();
-        QVERIFY(StartQuietGame());
-    }
-    void cleanup() { CHECK_HARNESS(); }
+public:
+    MarketTest() : GameTest(Start::NewGame) {}
 
+protected:
+    void prepare() override { SetTimerEnabled(Form1->Timer1, false); }
+
+private slots:
     void doorOpensOnTheCrimePageThenRemembersThePage() {
         QVERIFY(VisitMarket([](TForm11 *market) {
             QCOMPARE(market->windowTitle(), QStringLiteral("На рынке ..."));

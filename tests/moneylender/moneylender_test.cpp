@@ -6,6 +6,7 @@
 #include "core/timers.h"
 #include "moneylender/amount_dialog.h"
 #include "moneylender/moneylender.h"
+#include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 
@@ -70,18 +71,16 @@ QString Offered(TForm6 *lender) {
 }
 } // namespace
 
-class MoneylenderTest : public QObject {
+class MoneylenderTest : public GameTest {
     Q_OBJECT
 
-private slots:
-    void init() {
-        ResetGame();
-        QVERIFY(StartNewGame());
-        harness().messages.clear();
-        Game.StatusId = 1;
-    }
-    void cleanup() { CHECK_HARNESS(); }
+public:
+    MoneylenderTest() : GameTest(Start::NewGame) {}
 
+protected:
+    void prepare() override { Game.StatusId = 1; }
+
+private slots:
     void windowsAsDesigned() {
         QCOMPARE(Form6->windowTitle(), QStringLiteral("У ростовщика"));
         QCOMPARE(Form6->size(), QSize(389, 168));

@@ -61,22 +61,6 @@ template <class T> QList<T *> Usable(QWidget *window) {
     return found;
 }
 
-// Every window of the game, in the order they were made (the order Qt keeps them in is not
-// the same from run to run, and a replay must be).
-QList<QWidget *> GameWindows() {
-    QList<QWidget *> windows;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window == Form1 || qobject_cast<Form *>(window))
-            windows << window;
-    std::sort(windows.begin(), windows.end(), [](QWidget *a, QWidget *b) {
-        auto number = [](QWidget *w) {
-            return QString::fromLatin1(w->metaObject()->className()).mid(5).toInt();
-        };
-        return number(a) < number(b);
-    });
-    return windows;
-}
-
 bool Clickable(const QLabel *label) {
     for (QObject *child : label->children())
         if (dynamic_cast<ClickFilter *>(child))
@@ -176,7 +160,7 @@ void Player::PlayOneGame() {
     ResetGame();
     InstallHooks();
     timers_.clear();
-    for (QWidget *window : GameWindows())
+    for (QWidget *window : AllForms())
         for (QTimer *timer : window->findChildren<QTimer *>()) {
             timers_ << timer;
             timer->installEventFilter(tickFilter_);

@@ -6,6 +6,7 @@
 #include "core/timers.h"
 #include "sea/sea_voyage.h"
 #include "tests/sea/sea_steps.h"
+#include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 
@@ -38,21 +39,16 @@ bool NoHourglass() {
 }
 } // namespace
 
-class SeaVoyageTest : public QObject {
+class SeaVoyageTest : public GameTest {
     Q_OBJECT
 
-private slots:
-    void init() {
-        ResetGame();
-        QVERIFY(StartNewGame());
-        harness().messages.clear();
-        harness().randomBounds.clear();
-    }
-    void cleanup() {
-        CHECK_HARNESS();
-        QVERIFY(NoHourglass());
-    }
+public:
+    SeaVoyageTest() : GameTest(Start::NewGame) {}
 
+protected:
+    void finish() override { QVERIFY(NoHourglass()); }
+
+private slots:
     void windowAsDesigned() {
         Board(3, 100, 100);
         QVERIFY(Form1->Button7->isEnabled());

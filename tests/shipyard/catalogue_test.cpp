@@ -2,18 +2,19 @@
 #include "core/ship_catalogue.h"
 #include "shipyard/purchase.h"
 #include "shipyard/unique_ships.h"
+#include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 
 #include <limits>
 
-class CatalogueTest : public QObject {
+class CatalogueTest : public GameTest {
     Q_OBJECT
 
-private slots:
-    void init() { ResetGame(); }
-    void cleanup() { CHECK_HARNESS(); }
+public:
+    CatalogueTest() : GameTest(Start::FreshWindows) {}
 
+private slots:
     void everyType_data() {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("name");

@@ -5,6 +5,7 @@
 #include "shipyard/hiring.h"
 #include "shipyard/shipyard.h"
 #include "tests/shipyard/shipyard_steps.h"
+#include "tests/support/game_test.h"
 #include "tests/support/registry.h"
 
 namespace {
@@ -31,13 +32,13 @@ bool offersNothing(TForm15 *hire) {
 }
 } // namespace
 
-class CrewTest : public QObject {
+class CrewTest : public GameTest {
     Q_OBJECT
 
-private slots:
-    void init() { ResetGame(); }
-    void cleanup() { CHECK_HARNESS(); }
+public:
+    CrewTest() : GameTest(Start::FreshWindows) {}
 
+private slots:
     void windows() {
         QCOMPARE(Form15->windowTitle(), QStringLiteral("В таверне... Хочу нанять матросов!!"));
         QCOMPARE(Form15->size(), QSize(357, 113));

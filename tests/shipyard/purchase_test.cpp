@@ -6,6 +6,7 @@
 #include "shipyard/shipyard.h"
 #include "shipyard/unique_ships.h"
 #include "tests/shipyard/shipyard_steps.h"
+#include "tests/support/game_test.h"
 #include "tests/support/registry.h"
 
 #include <limits>
@@ -30,13 +31,13 @@ bool InPurchase(const std::function<void(TForm10 *)> &action) {
 }
 } // namespace
 
-class PurchaseTest : public QObject {
+class PurchaseTest : public GameTest {
     Q_OBJECT
 
-private slots:
-    void init() { ResetGame(); }
-    void cleanup() { CHECK_HARNESS(); }
+public:
+    PurchaseTest() : GameTest(Start::FreshWindows) {}
 
+private slots:
     void window() {
         QCOMPARE(Form10->windowTitle(), QStringLiteral("Покупка корабля"));
         QCOMPARE(Form10->size(), QSize(248, 185));

@@ -4,6 +4,7 @@
 #include "shipyard/repair.h"
 #include "shipyard/shipyard.h"
 #include "tests/shipyard/shipyard_steps.h"
+#include "tests/support/game_test.h"
 #include "tests/support/registry.h"
 
 namespace {
@@ -20,13 +21,13 @@ QString priceLine(TForm17 *repair) {
 }
 } // namespace
 
-class RepairTest : public QObject {
+class RepairTest : public GameTest {
     Q_OBJECT
 
-private slots:
-    void init() { ResetGame(); }
-    void cleanup() { CHECK_HARNESS(); }
+public:
+    RepairTest() : GameTest(Start::FreshWindows) {}
 
+private slots:
     void brig() {
         Game.ShipType = 5;
         Game.Sails = 60;

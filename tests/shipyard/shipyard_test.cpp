@@ -9,6 +9,7 @@
 #include "shipyard/shipyard.h"
 #include "shipyard/unique_ships.h"
 #include "tests/shipyard/shipyard_steps.h"
+#include "tests/support/game_test.h"
 #include "tests/support/registry.h"
 
 #include <limits>
@@ -24,13 +25,13 @@ QString crewAndShipButtons(TForm4 *shipyard) {
 }
 } // namespace
 
-class ShipyardTest : public QObject {
+class ShipyardTest : public GameTest {
     Q_OBJECT
 
-private slots:
-    void init() { ResetGame(); }
-    void cleanup() { CHECK_HARNESS(); }
+public:
+    ShipyardTest() : GameTest(Start::FreshWindows) {}
 
+private slots:
     void openedWithoutAShip() {
         QVERIFY(InShipyard([](TForm4 *shipyard) {
             QCOMPARE(shipyard->windowTitle(), QStringLiteral("Верфь"));

@@ -6,6 +6,7 @@
 #include "shipyard/shipyard.h"
 #include "shipyard/unique_ships.h"
 #include "tests/shipyard/shipyard_steps.h"
+#include "tests/support/game_test.h"
 #include "tests/support/registry.h"
 
 namespace {
@@ -66,13 +67,13 @@ bool areaIsEmpty(TForm9 *w) {
 }
 } // namespace
 
-class UniqueShipsTest : public QObject {
+class UniqueShipsTest : public GameTest {
     Q_OBJECT
 
-private slots:
-    void init() { ResetGame(); }
-    void cleanup() { CHECK_HARNESS(); }
+public:
+    UniqueShipsTest() : GameTest(Start::FreshWindows) {}
 
+private slots:
     void window() {
         QCOMPARE(Form9->windowTitle(),
                  QStringLiteral("Уникальное !!! Выбери уникальный корабль!!!"));

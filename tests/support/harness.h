@@ -49,8 +49,9 @@ Harness &harness();
 // Destroys and recreates every window, resets the game and the recorders. Call from init().
 void ResetGame();
 // Fails the test if the harness saw a fault of the test. Call from cleanup().
-#define CHECK_HARNESS()                                                                        \
-    QVERIFY2(harness().problems.isEmpty(), qPrintable(harness().problems.join(QStringLiteral("; "))))
+#define CHECK_HARNESS()                                                                            \
+    QVERIFY2(harness().problems.isEmpty(),                                                         \
+             qPrintable(harness().problems.join(QStringLiteral("; "))))
 
 // Closes a modal window however it was made: a game window through its own closing.
 void CloseModal(QWidget *modal);

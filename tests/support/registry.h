@@ -13,5 +13,5 @@ struct RegisteredTest {
 QList<RegisteredTest> &RegisteredTests();
 int RegisterTestClass(const char *name, std::function<QObject *()> make);
 
-#define TRITONIA_TEST(Class)                                                                   \
+#define TRITONIA_TEST(Class)                                                                       \
     static const int registered_##Class = RegisterTestClass(#Class, [] { return new Class; })

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "core/game_state.h"
 #include "sea/sea_voyage.h"
+#include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 #include "town/cargo_offer.h"
@@ -42,19 +43,13 @@ void Decline(TForm20 *offer) {
 }
 } // namespace
 
-class CargoOfferTest : public QObject {
+class CargoOfferTest : public GameTest {
     Q_OBJECT
 
-private slots:
-    void init() {
-        ResetGame();
-        QVERIFY(StartNewGame());
-        harness().messages.clear();
-        harness().randomBounds.clear();
-        harness().randomizeCalls = 0;
-    }
-    void cleanup() { CHECK_HARNESS(); }
+public:
+    CargoOfferTest() : GameTest(Start::NewGame) {}
 
+private slots:
     void windowAsDesigned() {
         QCOMPARE(Form20->windowTitle(), QStringLiteral("Я предлагаю выгодню сделку"));
         QCOMPARE(Form20->size(), QSize(299, 156));

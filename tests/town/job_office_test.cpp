@@ -1,6 +1,7 @@
 // The job office: the ladder's requirements, each job taken once a run, and what a job changes.
 #include "app/main_window.h"
 #include "core/game_state.h"
+#include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 #include "town/job_office.h"
@@ -17,17 +18,13 @@ bool ClickJob(int button) {
 }
 } // namespace
 
-class JobOfficeTest : public QObject {
+class JobOfficeTest : public GameTest {
     Q_OBJECT
 
-private slots:
-    void init() {
-        ResetGame();
-        QVERIFY(StartNewGame());
-        harness().messages.clear();
-    }
-    void cleanup() { CHECK_HARNESS(); }
+public:
+    JobOfficeTest() : GameTest(Start::NewGame) {}
 
+private slots:
     void windowAsDesigned() {
         QCOMPARE(Form2->windowTitle(), QStringLiteral("Выбрать работу!"));
         QCOMPARE(Form2->size(), QSize(214, 322));

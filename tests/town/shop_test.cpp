@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "core/game_state.h"
 #include "core/looks.h"
+#include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 #include "town/shop.h"
@@ -39,17 +40,13 @@ bool Visit(const std::function<void(TForm3 *)> &inside = [](TForm3 *) {}) {
 }
 } // namespace
 
-class ShopTest : public QObject {
+class ShopTest : public GameTest {
     Q_OBJECT
 
-private slots:
-    void init() {
-        ResetGame();
-        QVERIFY(StartNewGame());
-        harness().messages.clear();
-    }
-    void cleanup() { CHECK_HARNESS(); }
+public:
+    ShopTest() : GameTest(Start::NewGame) {}
 
+private slots:
     void windowAsDesigned() {
         QCOMPARE(Form3->windowTitle(), QStringLiteral("Магазин"));
         QCOMPARE(Form3->size(), QSize(476, 227));

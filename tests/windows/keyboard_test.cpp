@@ -1,7 +1,9 @@
 // Every window, for players at the keyboard and with a screen reader: each button, edit box and
 // scroll bar is reached with Tab in the order of the layout, and tells its caption.
+#include "app/forms.h"
 #include "app/main_window.h"
 #include "core/form.h"
+#include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 
@@ -15,18 +17,6 @@
 namespace {
 QString ClassOf(const QObject *object) {
     return QString::fromLatin1(object->metaObject()->className());
-}
-
-// The windows of the game as made at start, in their order.
-QList<QWidget *> GameWindows() {
-    QList<QWidget *> windows;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window == Form1 || qobject_cast<Form *>(window))
-            windows << window;
-    std::sort(windows.begin(), windows.end(), [](QWidget *a, QWidget *b) {
-        return ClassOf(a).mid(5).toInt() < ClassOf(b).mid(5).toInt();
-    });
-    return windows;
 }
 
 // The player's controls on the window as it stands (other pages of a notebook are hidden).
@@ -72,17 +62,17 @@ void ForEachPage(QWidget *window, const std::function<void(const QString &)> &ch
 }
 } // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public GameTest {
     Q_OBJECT
 
-private slots:
-    void init() { ResetGame(); }
-    void cleanup() { CHECK_HARNESS(); }
+public:
+    KeyboardTest() : GameTest(Start::FreshWindows) {}
 
+private slots:
     void everyControlIsReachedWithTabInLayoutOrder() {
         QStringList faults;
         int checked = 0;
-        for (QWidget *window : GameWindows())
+        for (QWidget *window : AllForms())
             ForEachPage(window, [&](const QString &where) {
                 const QList<QWidget *> chain = TabChain(window);
                 for (QWidget *control : Controls(window)) {
@@ -106,7 +96,7 @@ private slots:
 
     void everyControlTellsItsCaption() {
         QStringList faults;
-        for (QWidget *window : GameWindows()) {
+        for (QWidget *window : AllForms()) {
             window->show();
             ForEachPage(window, [&](const QString &where) {
                 for (QWidget *control : Controls(window)) {

@@ -34,20 +34,6 @@ QString ClassOf(const QObject *object) {
     return QString::fromLatin1(object->metaObject()->className());
 }
 
-int NumberOf(const QObject *window) {
-    return ClassOf(window).mid(5).toInt();
-}
-
-QList<QWidget *> GameWindows() {
-    QList<QWidget *> windows;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window == Form1 || qobject_cast<Form *>(window))
-            windows << window;
-    std::sort(windows.begin(), windows.end(),
-              [](QWidget *a, QWidget *b) { return NumberOf(a) < NumberOf(b); });
-    return windows;
-}
-
 // The game's clocks stand still while the pictures are taken; a window that should show a
 // few ticks gets them from FireOwnTimers.
 class StillClocks : public QObject {
@@ -307,7 +293,7 @@ void FreshGame() {
     DestroyForms();
     Game = GameState{};
     CreateForms();
-    for (QWidget *window : GameWindows())
+    for (QWidget *window : AllForms())
         for (QTimer *timer : window->findChildren<QTimer *>())
             timer->installEventFilter(stillClocks);
     SetUpGame();
@@ -341,7 +327,7 @@ int main(int argc, char *argv[]) {
 
     CreateForms();
     QStringList names;
-    for (QWidget *window : GameWindows())
+    for (QWidget *window : AllForms())
         names << ClassOf(window);
 
     std::printf("| window | picture |\n|---|---|\n");
@@ -375,7 +361,7 @@ int main(int argc, char *argv[]) {
             notebook->setCurrentIndex(shown);
         };
         QWidget *window = nullptr;
-        for (QWidget *w : GameWindows())
+        for (QWidget *w : AllForms())
             if (ClassOf(w) == name)
                 window = w;
 
