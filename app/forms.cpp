@@ -39,7 +39,7 @@ struct WindowSlot {
     QWidget *(*find)();
 };
 
-template <auto &pointer> constexpr WindowSlot slotOf() {
+template <auto &pointer> constexpr WindowSlot SlotOf() {
     using Window = std::remove_pointer_t<std::remove_reference_t<decltype(pointer)>>;
     return {[] { pointer = new Window; },
             [] {
@@ -51,12 +51,12 @@ template <auto &pointer> constexpr WindowSlot slotOf() {
 
 // Every window in creation order, TForm1 .. TForm26.
 constexpr WindowSlot windows[] = {
-    slotOf<Form1>(),  slotOf<Form2>(),  slotOf<Form3>(),  slotOf<Form4>(),  slotOf<Form5>(),
-    slotOf<Form6>(),  slotOf<Form7>(),  slotOf<Form8>(),  slotOf<Form9>(),  slotOf<Form10>(),
-    slotOf<Form11>(), slotOf<Form12>(), slotOf<Form13>(), slotOf<Form14>(), slotOf<Form15>(),
-    slotOf<Form16>(), slotOf<Form17>(), slotOf<Form18>(), slotOf<Form19>(), slotOf<Form20>(),
-    slotOf<Form21>(), slotOf<Form22>(), slotOf<Form23>(), slotOf<Form24>(), slotOf<Form25>(),
-    slotOf<Form26>(),
+    SlotOf<Form1>(),  SlotOf<Form2>(),  SlotOf<Form3>(),  SlotOf<Form4>(),  SlotOf<Form5>(),
+    SlotOf<Form6>(),  SlotOf<Form7>(),  SlotOf<Form8>(),  SlotOf<Form9>(),  SlotOf<Form10>(),
+    SlotOf<Form11>(), SlotOf<Form12>(), SlotOf<Form13>(), SlotOf<Form14>(), SlotOf<Form15>(),
+    SlotOf<Form16>(), SlotOf<Form17>(), SlotOf<Form18>(), SlotOf<Form19>(), SlotOf<Form20>(),
+    SlotOf<Form21>(), SlotOf<Form22>(), SlotOf<Form23>(), SlotOf<Form24>(), SlotOf<Form25>(),
+    SlotOf<Form26>(),
 };
 } // namespace
 

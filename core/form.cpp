@@ -53,14 +53,18 @@ void Form::SetNoBorderIcons() {
     userClosable_ = false;
     Qt::WindowFlags flags = windowFlags();
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    flags &= ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint |
-               Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
+    flags &= ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint |
+               Qt::WindowContextHelpButtonHint);
     setWindowFlags(flags);
 }
 
-void Form::SetBorderless() { setWindowFlag(Qt::FramelessWindowHint, true); }
+void Form::SetBorderless() {
+    setWindowFlag(Qt::FramelessWindowHint, true);
+}
 
-void Form::SetFixedClientSize(int width, int height) { setFixedSize(width, height); }
+void Form::SetFixedClientSize(int width, int height) {
+    setFixedSize(width, height);
+}
 
 void Form::CentreOnDesktop() {
     if (QScreen *screen = QGuiApplication::primaryScreen()) {

@@ -3,8 +3,10 @@
 GameState Game;
 
 namespace {
-const char *const jobWords[] = {"Безработный", "Грузчик", "Рыбак", "Вышибала", "Посыльный", "Купец"};
-const char *const statusWords[] = {"Попрошайка", "Трудяга", "Трудяга", "Мачо", "Быстрый", "Бизнес-мэн"};
+const char *const jobWords[] = {"Безработный", "Грузчик",   "Рыбак",
+                                "Вышибала",    "Посыльный", "Купец"};
+const char *const statusWords[] = {"Попрошайка", "Трудяга", "Трудяга",
+                                   "Мачо",       "Быстрый", "Бизнес-мэн"};
 const qint32 salaries[] = {0, 5, 10, 25, 40, 100};
 } // namespace
 
@@ -16,7 +18,9 @@ QString StatusWord(int statusId) {
     return statusId >= 0 && statusId <= 5 ? QString::fromUtf8(statusWords[statusId]) : QString();
 }
 
-qint32 SalaryForJob(int jobId) { return jobId >= 0 && jobId <= 5 ? salaries[jobId] : 0; }
+qint32 SalaryForJob(int jobId) {
+    return jobId >= 0 && jobId <= 5 ? salaries[jobId] : 0;
+}
 
 QString MoodWord(qint32 mood) {
     if (mood >= 1 && mood <= 6)

@@ -1,9 +1,9 @@
 #include "core/name_dialog.h"
 
-#include "core/cp1251.h"
 #include "core/game_state.h"
 #include "core/hub.h"
 #include "core/looks.h"
+#include "core/name_box.h"
 
 TForm22 *Form22 = nullptr;
 

@@ -1,9 +1,9 @@
 #include "core/options.h"
 
-#include "core/cp1251.h"
 #include "core/game_state.h"
 #include "core/hub.h"
 #include "core/looks.h"
+#include "core/name_box.h"
 
 TForm25 *Form25 = nullptr;
 

@@ -12,14 +12,14 @@
 #include <random>
 
 namespace {
-std::mt19937 &generator() {
+std::mt19937 &Generator() {
     static std::mt19937 engine(12345u);
     return engine;
 }
 
 bool busyCursor = false;
 
-QWidget *dialogParent() {
+QWidget *DialogParent() {
     if (QWidget *modal = QApplication::activeModalWidget())
         return modal;
     return QApplication::activeWindow();
@@ -37,7 +37,7 @@ void ShowMessage(const QString &text) {
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Тритония"), text, QMessageBox::Ok,
-                    dialogParent());
+                    DialogParent());
     box.exec();
 }
 
@@ -46,7 +46,7 @@ int Random(int n) {
         return Hooks().random(n);
     if (n < 1)
         return 0;
-    return std::uniform_int_distribution<int>(0, n - 1)(generator());
+    return std::uniform_int_distribution<int>(0, n - 1)(Generator());
 }
 
 void Randomize() {
@@ -55,7 +55,7 @@ void Randomize() {
         return;
     }
     const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-    generator().seed(static_cast<std::mt19937::result_type>(now ^ (now >> 32)));
+    Generator().seed(static_cast<std::mt19937::result_type>(now ^ (now >> 32)));
 }
 
 QString ConversionErrorText(const QString &text) {
@@ -76,14 +76,14 @@ bool StrToInt(const QString &text, qint32 &value) {
 QString OpenFileDialog(const QString &title, const QString &filter) {
     if (Hooks().fileDialog)
         return Hooks().fileDialog(false, title, filter);
-    return QFileDialog::getOpenFileName(dialogParent(), title, QString(), filter);
+    return QFileDialog::getOpenFileName(DialogParent(), title, QString(), filter);
 }
 
 QString SaveFileDialog(const QString &title, const QString &filter) {
     if (Hooks().fileDialog)
         return Hooks().fileDialog(true, title, filter);
     // The game asks nothing before overwriting a saved game.
-    return QFileDialog::getSaveFileName(dialogParent(), title, QString(), filter, nullptr,
+    return QFileDialog::getSaveFileName(DialogParent(), title, QString(), filter, nullptr,
                                         QFileDialog::DontConfirmOverwrite);
 }
 
@@ -120,14 +120,17 @@ void SetBusyCursor(bool busy) {
         QApplication::restoreOverrideCursor();
 }
 
-bool BusyCursorShown() { return busyCursor; }
+bool BusyCursorShown() {
+    return busyCursor;
+}
 
 void InstallFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono"));
     QFont::insertSubstitution(QStringLiteral("Book Antiqua"), QStringLiteral("P052"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Bookman Old Style"), QStringLiteral("URW Bookman"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
     QFont::insertSubstitution(QStringLiteral("Georgia"), QStringLiteral("DejaVu Serif"));

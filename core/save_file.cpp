@@ -62,14 +62,14 @@ template <class... Handlers> struct Overloaded : Handlers... { using Handlers::o
 template <class... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 // A text line keeps its bytes; a line break inside would split the file, so it becomes a blank.
-QByteArray textLine(const QString &text) {
+QByteArray TextLine(const QString &text) {
     QByteArray bytes = ToCp1251(text);
     bytes.replace('\r', ' ');
     bytes.replace('\n', ' ');
     return bytes;
 }
 
-QByteArray numberLine(qint32 value) {
+QByteArray NumberLine(qint32 value) {
     return QByteArray::number(value);
 }
 
@@ -88,12 +88,12 @@ public:
                 line.chop(1);
     }
 
-    QString text() { return FromCp1251(next()); }
+    QString Text() { return FromCp1251(Next()); }
 
-    QByteArray word() { return next(); }
+    QByteArray Word() { return Next(); }
 
-    qint32 integer() {
-        const QString line = text();
+    qint32 Integer() {
+        const QString line = Text();
         if (failed_)
             return 0;
         bool ok = false;
@@ -105,12 +105,12 @@ public:
         return value;
     }
 
-    bool failed() const { return failed_; }
-    const QString &badInteger() const { return badInteger_; }
+    bool Failed() const { return failed_; }
+    const QString &BadInteger() const { return badInteger_; }
 
 private:
     // A missing line reads as empty, as a short file does.
-    QByteArray next() { return index_ < lines_.size() ? lines_[index_++] : QByteArray(); }
+    QByteArray Next() { return index_ < lines_.size() ? lines_[index_++] : QByteArray(); }
 
     QByteArrayList lines_;
     qsizetype index_ = 0;
@@ -124,13 +124,13 @@ QByteArray EncodeSave(const SaveRecord &record) {
     for (const SaveLine &line : saveLines) {
         bytes += std::visit(
             Overloaded{
-                [&](QString GameState::*field) { return textLine(record.Values.*field); },
-                [&](qint32 GameState::*field) { return numberLine(record.Values.*field); },
+                [&](QString GameState::*field) { return TextLine(record.Values.*field); },
+                [&](qint32 GameState::*field) { return NumberLine(record.Values.*field); },
                 [&](const FlagLine &flag) {
                     return record.Values.*flag.field ? flag.yes : flag.no;
                 },
-                [&](QString SaveRecord::*field) { return textLine(record.*field); },
-                [&](qint32 SaveRecord::*field) { return numberLine(record.*field); },
+                [&](QString SaveRecord::*field) { return TextLine(record.*field); },
+                [&](qint32 SaveRecord::*field) { return NumberLine(record.*field); },
             },
             line);
         bytes += "\r\n";
@@ -143,23 +143,23 @@ std::optional<SaveRecord> DecodeSave(const QByteArray &bytes, QString *badIntege
     SaveRecord record;
     for (std::size_t index = 0; index < saveLines.size(); ++index) {
         std::visit(Overloaded{
-                       [&](QString GameState::*field) { record.Values.*field = in.text(); },
-                       [&](qint32 GameState::*field) { record.Values.*field = in.integer(); },
+                       [&](QString GameState::*field) { record.Values.*field = in.Text(); },
+                       [&](qint32 GameState::*field) { record.Values.*field = in.Integer(); },
                        [&](const FlagLine &flag) {
-                           const QByteArray word = in.word();
+                           const QByteArray word = in.Word();
                            if (word == flag.yes || word == flag.no)
                                record.Values.*flag.field = word == flag.yes;
                            else
                                record.UnknownFlagWords.set(index);
                        },
-                       [&](QString SaveRecord::*field) { record.*field = in.text(); },
-                       [&](qint32 SaveRecord::*field) { record.*field = in.integer(); },
+                       [&](QString SaveRecord::*field) { record.*field = in.Text(); },
+                       [&](qint32 SaveRecord::*field) { record.*field = in.Integer(); },
                    },
                    saveLines[index]);
     }
-    if (in.failed()) {
+    if (in.Failed()) {
         if (badInteger)
-            *badInteger = in.badInteger();
+            *badInteger = in.BadInteger();
         return std::nullopt;
     }
     return record;
@@ -168,7 +168,7 @@ std::optional<SaveRecord> DecodeSave(const QByteArray &bytes, QString *badIntege
 namespace {
 // Copies the values the file keeps from one game to another; a flag whose word the file did not
 // know is skipped.
-void copyKeptValues(const GameState &from, GameState &to, const std::bitset<32> &skipped) {
+void CopyKeptValues(const GameState &from, GameState &to, const std::bitset<32> &skipped) {
     for (std::size_t index = 0; index < saveLines.size(); ++index) {
         std::visit(Overloaded{
                        [&](QString GameState::*field) { to.*field = from.*field; },
@@ -187,12 +187,12 @@ void copyKeptValues(const GameState &from, GameState &to, const std::bitset<32> 
 
 SaveRecord RecordFromGame(const GameState &game) {
     SaveRecord record;
-    copyKeptValues(game, record.Values, {});
+    CopyKeptValues(game, record.Values, {});
     return record;
 }
 
 void PutRecordIntoGame(const SaveRecord &record, GameState &game) {
-    copyKeptValues(record.Values, game, record.UnknownFlagWords);
+    CopyKeptValues(record.Values, game, record.UnknownFlagWords);
 }
 
 QString WithSaveExtension(const QString &path) {

@@ -5,7 +5,7 @@
 namespace {
 // Sale prices follow no single rule: mostly half the price, but not for the schooner, the
 // galleon, the bark and the two dearest unique ships.
-const std::array<ShipInfo, 18> &catalogue() {
+const std::array<ShipInfo, 18> &Catalogue() {
     static const std::array<ShipInfo, 18> rows = {{
         {QString(), 0, 0, 0, 0},
         {QStringLiteral("Шлюп"), 1500, 750, 150, 10},
@@ -31,7 +31,7 @@ const std::array<ShipInfo, 18> &catalogue() {
 } // namespace
 
 const ShipInfo &Ship(qint32 type) {
-    const auto &rows = catalogue();
+    const auto &rows = Catalogue();
     if (type < FirstOrdinaryShip || type > LastUniqueShip)
         return rows[0];
     return rows[static_cast<std::size_t>(type)];

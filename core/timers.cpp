@@ -7,10 +7,12 @@
 namespace {
 const char *const enabledProperty = "tritoniaEnabled";
 
-bool wanted(const QTimer *timer) { return timer->property(enabledProperty).toBool(); }
+bool Wanted(const QTimer *timer) {
+    return timer->property(enabledProperty).toBool();
+}
 
-void apply(QTimer *timer) {
-    if (wanted(timer) && timer->interval() > 0)
+void Apply(QTimer *timer) {
+    if (Wanted(timer) && timer->interval() > 0)
         timer->start();
     else
         timer->stop();
@@ -18,10 +20,10 @@ void apply(QTimer *timer) {
 } // namespace
 
 void SetTimerEnabled(QTimer *timer, bool enabled) {
-    if (wanted(timer) == enabled && timer->isActive() == (enabled && timer->interval() > 0))
+    if (Wanted(timer) == enabled && timer->isActive() == (enabled && timer->interval() > 0))
         return;
     timer->setProperty(enabledProperty, enabled);
-    apply(timer);
+    Apply(timer);
 }
 
 void SetTimerInterval(QTimer *timer, int milliseconds) {
@@ -30,7 +32,9 @@ void SetTimerInterval(QTimer *timer, int milliseconds) {
     // Stopped first: Qt will not run a timer with an interval below zero, and says so.
     timer->stop();
     timer->setInterval(milliseconds);
-    apply(timer);
+    Apply(timer);
 }
 
-bool TimerEnabled(const QTimer *timer) { return timer->property(enabledProperty).toBool(); }
+bool TimerEnabled(const QTimer *timer) {
+    return timer->property(enabledProperty).toBool();
+}

@@ -1,6 +1,6 @@
 #include "market/gang_name.h"
 
-#include "core/cp1251.h"
+#include "core/name_box.h"
 #include "core/game_state.h"
 #include "core/looks.h"
 #include "market/market.h"

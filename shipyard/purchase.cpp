@@ -29,12 +29,12 @@ TForm10::TForm10(QWidget *parent) : Form(parent) {
     Timer1 = MakeTimer(this, 100, &TForm10::Timer1Timer, true);
 }
 
-std::array<QPushButton *, 9> TForm10::shipButtons() const {
+std::array<QPushButton *, 9> TForm10::ShipButtons() const {
     return {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9};
 }
 
 void TForm10::Timer1Timer() {
-    const auto buttons = shipButtons();
+    const auto buttons = ShipButtons();
     for (qint32 type = FirstOrdinaryShip; type <= LastOrdinaryShip; ++type)
         buttons[static_cast<std::size_t>(type - 1)]->setEnabled(Game.Money >= Ship(type).price);
     // The unique ships begin with the cheapest of them.
@@ -42,36 +42,36 @@ void TForm10::Timer1Timer() {
 }
 
 void TForm10::Button1Click() {
-    buyShip(1);
+    BuyShip(1);
 }
 void TForm10::Button2Click() {
-    buyShip(2);
+    BuyShip(2);
 }
 void TForm10::Button3Click() {
-    buyShip(3);
+    BuyShip(3);
 }
 void TForm10::Button4Click() {
-    buyShip(4);
+    BuyShip(4);
 }
 void TForm10::Button5Click() {
-    buyShip(5);
+    BuyShip(5);
 }
 void TForm10::Button6Click() {
-    buyShip(6);
+    BuyShip(6);
 }
 void TForm10::Button7Click() {
-    buyShip(7);
+    BuyShip(7);
 }
 void TForm10::Button8Click() {
-    buyShip(8);
+    BuyShip(8);
 }
 void TForm10::Button9Click() {
-    buyShip(9);
+    BuyShip(9);
 }
 
 // A new ship at full strength and without a soul aboard. The ship she replaces goes for
 // nothing, crew and all.
-void TForm10::buyShip(qint32 type) {
+void TForm10::BuyShip(qint32 type) {
     const qint32 price = Ship(type).price;
     // The button follows the money only every tenth of a second, and wages may have been taken
     // since: a ship the purse cannot pay for is not sold.

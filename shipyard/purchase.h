@@ -31,8 +31,8 @@ public:
 
 private:
     // The ship of button N is type N.
-    std::array<QPushButton *, 9> shipButtons() const;
-    void buyShip(qint32 type);
+    std::array<QPushButton *, 9> ShipButtons() const;
+    void BuyShip(qint32 type);
 };
 
 extern TForm10 *Form10;

@@ -39,7 +39,7 @@ void TForm17::ScrollBar1Change() {
     SailsCost = position > Game.Sails ? SatMul(SatSub(position, Game.Sails), RepairRate) : 0;
     Label7->setText(QString::number(SailsCost) + QStringLiteral(" + "));
     Label4->setText(Percent(position));
-    showTotal();
+    ShowTotal();
 }
 
 void TForm17::ScrollBar2Change() {
@@ -47,10 +47,10 @@ void TForm17::ScrollBar2Change() {
     HullCost = position > Game.Hull ? SatMul(SatSub(position, Game.Hull), RepairRate) : 0;
     Label8->setText(QString::number(HullCost) + QStringLiteral(" = "));
     Label5->setText(Percent(position));
-    showTotal();
+    ShowTotal();
 }
 
-void TForm17::showTotal() {
+void TForm17::ShowTotal() {
     Label6->setText(QString::number(SatAdd(SailsCost, HullCost)));
 }
 

@@ -23,7 +23,7 @@ protected:
     void FormActivate() override;
 
 private:
-    void showTotal();
+    void ShowTotal();
 };
 
 extern TForm17 *Form17;

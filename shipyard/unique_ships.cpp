@@ -47,7 +47,7 @@ TForm9::TForm9(QWidget *parent) : Form(parent) {
     Timer1 = MakeTimer(this, 100, &TForm9::Timer1Timer, true);
 }
 
-std::array<QPushButton *, 8> TForm9::selectionButtons() const {
+std::array<QPushButton *, 8> TForm9::SelectionButtons() const {
     return {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8};
 }
 
@@ -62,46 +62,46 @@ void TForm9::FormActivate() {
 }
 
 void TForm9::Timer1Timer() {
-    const auto buttons = selectionButtons();
+    const auto buttons = SelectionButtons();
     for (std::size_t k = 0; k < buttons.size(); ++k)
         buttons[k]->setEnabled(Game.Money >= Ship(buttonTypes[k]).price);
 }
 
 void TForm9::Button1Click() {
-    select(0);
+    Select(0);
 }
 void TForm9::Button2Click() {
-    select(1);
+    Select(1);
 }
 void TForm9::Button3Click() {
-    select(2);
+    Select(2);
 }
 void TForm9::Button4Click() {
-    select(3);
+    Select(3);
 }
 void TForm9::Button5Click() {
-    select(4);
+    Select(4);
 }
 void TForm9::Button6Click() {
-    select(5);
+    Select(5);
 }
 void TForm9::Button7Click() {
-    select(6);
+    Select(6);
 }
 void TForm9::Button8Click() {
-    select(7);
+    Select(7);
 }
 
-void TForm9::select(int index) {
+void TForm9::Select(int index) {
     const qint32 type = TypeOfButton(index);
     SelectedPicture = index;
     SelectedPrice = Ship(type).price;
-    showPicture();
+    ShowPicture();
     Label2->setText(QString::number(SelectedPrice));
     SelectedType = type;
 }
 
-void TForm9::showPicture() {
+void TForm9::ShowPicture() {
     if (SelectedPicture < 0 || SelectedPicture >= int(ImageList1.size()))
         return;
     workBitmap_ = ImageList1[static_cast<std::size_t>(SelectedPicture)];

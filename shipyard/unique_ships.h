@@ -53,9 +53,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    std::array<QPushButton *, 8> selectionButtons() const;
-    void select(int index);
-    void showPicture();
+    std::array<QPushButton *, 8> SelectionButtons() const;
+    void Select(int index);
+    void ShowPicture();
 
     QPixmap workBitmap_;
 };
