@@ -2,10 +2,14 @@
 #include "app/main_window.h"
 #include "core/game_state.h"
 #include "core/looks.h"
+#include "core/platform.h"
 #include "core/timers.h"
 #include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
+
+#include <QElapsedTimer>
+#include <QMessageBox>
 
 class ClockTest : public GameTest {
     Q_OBJECT
@@ -313,21 +317,28 @@ private slots:
     }
 
     void timerSemantics() {
+        // Due times are read on the monotonic clock the timers run on, so a slow, busy machine
+        // may make the test wait but cannot make it fail.
+        QElapsedTimer clock;
+        clock.start();
+        auto due = [&](const QTimer &timer) { return clock.elapsed() + timer.remainingTime(); };
         QTimer timer;
-        // A coarse timer may be woken up to a twentieth early, which blurs the full interval.
         timer.setTimerType(Qt::PreciseTimer);
         SetTimerInterval(&timer, 1000);
         QVERIFY(!timer.isActive());
         SetTimerEnabled(&timer, true);
+        const qint64 enabledBy = clock.elapsed();
         QVERIFY(timer.isActive());
-        QTest::qWait(30);
-        const int waited = timer.remainingTime();
-        SetTimerEnabled(&timer, true); // already on: the interval runs on
-        QVERIFY(timer.remainingTime() <= waited);
+        const qint64 firstDue = due(timer);
+        QVERIFY(firstDue <= enabledBy + 1000 + 1);
+        QTRY_VERIFY(clock.elapsed() >= enabledBy + 5); // a restart now would show
+        SetTimerEnabled(&timer, true);                 // already on: the interval runs on
+        QVERIFY(due(timer) <= firstDue + 1);
         SetTimerInterval(&timer, 1000); // the same value: nothing changes
-        QVERIFY(timer.remainingTime() <= waited);
+        QVERIFY(due(timer) <= firstDue + 1);
+        const qint64 changedAt = clock.elapsed();
         SetTimerInterval(&timer, 2000); // a new value starts a full interval
-        QVERIFY(timer.remainingTime() > 1900);
+        QVERIFY(due(timer) >= changedAt + 2000 - 1);
         SetTimerEnabled(&timer, false);
         QVERIFY(!timer.isActive());
         SetTimerInterval(&timer, 0);
@@ -336,21 +347,81 @@ private slots:
         QVERIFY(!timer.isActive()); // enabled with interval 0: no ticks
     }
 
+    void tickQueuedFromTheTimerIsDroppedOnceDisabled_data() {
+        QTest::addColumn<bool>("disabledBeforeItRuns");
+        QTest::addColumn<int>("handled");
+        QTest::newRow("disabled while queued") << true << 0;
+        QTest::newRow("left running") << false << 1;
+    }
     void tickQueuedFromTheTimerIsDroppedOnceDisabled() {
-        int ticks = 0;
+        QFETCH(bool, disabledBeforeItRuns);
+        QFETCH(int, handled);
         QTimer timer;
-        ConnectTimer(&timer, this, &ClockTest::noop);
-        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        ticksHandled_ = 0;
+        ConnectTimer(&timer, this, &ClockTest::countTick);
+        // Runs as the timer fires, after the handler's tick has been queued and before it runs.
+        int fired = 0;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (++fired == 1 && disabledBeforeItRuns)
+                SetTimerEnabled(&timer, false);
+        });
         SetTimerInterval(&timer, 1);
         SetTimerEnabled(&timer, true);
-        QTRY_VERIFY(ticks > 0);
+        QTRY_VERIFY(fired >= 1);
         SetTimerEnabled(&timer, false);
         QCoreApplication::processEvents();
-        QVERIFY(!timer.isActive());
+        QCOMPARE(ticksHandled_ > 0 ? 1 : 0, handled);
+        if (disabledBeforeItRuns)
+            QCOMPARE(fired, 1);
+    }
+
+    // The real day clock and a real message box: the warning at mood 4 stays open while the
+    // clock goes on ticking inside it, and the fourth day after it is death.
+    void deathInsideTheOpenWarningOnTheRealClock() {
+        const QString warning =
+            QStringLiteral("Вы совсем упали духом. Врач сказал, что вам осталось жить 4 дня...");
+        const QString death = QStringLiteral("Что-то настроения нет, умереть что-ли?!");
+        Hooks().message = nullptr; // the real box, with its own event loop
+        Game.Mood = 5;
+        QStringList shown;
+        QList<QMessageBox *> seen;
+        bool warningOpenAtDeath = false;
+        QElapsedTimer deadline;
+        deadline.start();
+        QTimer watcher;
+        watcher.setInterval(0);
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (!seen.contains(box)) {
+                seen << box;
+                shown << box->text();
+            }
+            if (box->text() == death) {
+                warningOpenAtDeath = seen.first()->isVisible() && seen.first()->text() == warning;
+                box->accept();
+            } else if (!Form1->Timer1->isActive() || deadline.elapsed() > 20000) {
+                box->accept(); // the clock has stopped (or the test gives up): close the warning
+            }
+        });
+        watcher.start();
+        SetTimerInterval(Form1->Timer1, 5);
+        QTRY_VERIFY_WITH_TIMEOUT(!harness().endings.isEmpty() && !QApplication::activeModalWidget(),
+                                 30000);
+        watcher.stop();
+        QCOMPARE(shown, QStringList({warning, death}));
+        QVERIFY(warningOpenAtDeath);
+        QCOMPARE(harness().endings, QList<int>{0});
+        QCOMPARE(Game.Mood, 0);
+        QCOMPARE(Game.Day, 6); // the day of the warning and four more inside it
+        QCOMPARE(Form1->Label23->text(), QStringLiteral("Умер..."));
+        QVERIFY(!Form1->Timer1->isActive());
     }
 
 private:
-    void noop() {}
+    void countTick() { ++ticksHandled_; }
+    int ticksHandled_ = 0;
 };
 
 TRITONIA_TEST(ClockTest);

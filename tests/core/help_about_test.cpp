@@ -9,21 +9,31 @@
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 
+#include <QElapsedTimer>
+
 namespace {
 const QString separator = QStringLiteral("--------------------------------------");
 
 // Opens the window through its menu item and checks the clock while it is open and after.
 template <class W> void clockStandsWhileOpen(QAction *item, const std::function<void(W *)> &close) {
+    // Due times are read on the monotonic clock the timers run on, so a slow, busy machine may
+    // make the test wait but cannot make it fail.
+    QElapsedTimer clock;
+    clock.start();
     Form1->Label32Click();
+    const qint64 startedBy = clock.elapsed();
     QVERIFY(Form1->Timer1->isActive());
+    QTRY_VERIFY(clock.elapsed() >= startedBy + 5); // a clock merely resumed would now show
+    qint64 closing = 0;
     QVERIFY(expectModal<W>([&] { item->trigger(); },
                            [&](W *window) {
                                QVERIFY(!Form1->Timer1->isActive());
+                               closing = clock.elapsed();
                                close(window);
                            }));
     // A fresh full day from the moment it closed.
     QVERIFY(Form1->Timer1->isActive());
-    QVERIFY(Form1->Timer1->remainingTime() > 2500);
+    QVERIFY(clock.elapsed() + Form1->Timer1->remainingTime() >= closing + 3000 - 1);
     QCOMPARE(Form1->Timer1->interval(), 3000);
     QCOMPARE(Game.Day, 1);
 }
@@ -40,8 +50,6 @@ private slots:
         QVERIFY(expectModal<TForm21>(
             [] { Form1->N8->trigger(); },
             [](TForm21 *help) {
-                QCOMPARE(help->windowTitle(), QStringLiteral("Справка к игре \"Тритония\""));
-                QCOMPARE(help->size(), QSize(249, 313));
                 QCOMPARE(help->BitBtn1->text(), QStringLiteral("Я согласен"));
                 QVERIFY(help->Memo1->isReadOnly());
                 const QStringList lines = help->Memo1->toPlainText().split(QLatin1Char('\n'));
@@ -119,8 +127,6 @@ private slots:
         QVERIFY(expectModal<TForm18>(
             [] { Form1->N9->trigger(); },
             [](TForm18 *about) {
-                QCOMPARE(about->windowTitle(), QStringLiteral("Об игре"));
-                QCOMPARE(about->size(), QSize(310, 176));
                 QCOMPARE(about->Label1->text(), QStringLiteral("Тритония"));
                 QCOMPARE(about->Label6->text(),
                          QStringLiteral("С пожеланиями, советам, обнаруженными глюками"));

@@ -57,9 +57,6 @@ private slots:
         QVERIFY(expectModal<TForm24>(
             [] { Form1->Timer1Timer(); },
             [](TForm24 *victory) {
-                QCOMPARE(victory->windowTitle(),
-                         QStringLiteral("ПОЗДРАВЛЯЕМ!!! Вы прошли игру полностью!!!"));
-                QCOMPARE(victory->size(), QSize(329, 316));
                 QCOMPARE(victory->Memo1->toPlainText().split(QLatin1Char('\n')), victoryLines);
                 QVERIFY(victory->Memo1->isReadOnly());
                 QCOMPARE(victory->Button1->text(), QStringLiteral("Продолжить игру"));
@@ -163,7 +160,6 @@ private slots:
                                  .contains(code);
         QVERIFY(expectModal<TForm23>([] { QTest::mouseClick(Form1->Label34, Qt::LeftButton); },
                                      [&](TForm23 *window) {
-                                         QCOMPARE(window->size(), QSize(150, 81));
                                          QCOMPARE(window->Label2->text(), QStringLiteral("Enter"));
                                          enterCode(window, code);
                                          QCOMPARE(window->Edit1->text(),

@@ -40,8 +40,6 @@ private slots:
         QVERIFY(
             expectModal<TForm7>([] { Form5->Button6->click(); },
                                 [](TForm7 *bet) {
-                                    QCOMPARE(bet->windowTitle(), QStringLiteral("Сделай ставку !"));
-                                    QCOMPARE(bet->size(), QSize(324, 98));
                                     QCOMPARE(bet->pos(), TForm7::Place);
                                     QCOMPARE(bet->Label1->text(), QStringLiteral("Ваша ставка :"));
                                     QCOMPARE(bet->Button1->text(), QStringLiteral("Согласен"));

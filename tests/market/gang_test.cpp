@@ -41,17 +41,16 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, name);
         QVERIFY(VisitMarket([&](TForm11 *market) {
-            QVERIFY(expectModal<TForm12>(
-                [market] { market->Button14->click(); },
-                [&](TForm12 *dialog) {
-                    QCOMPARE(dialog->windowTitle(), QStringLiteral("Введите название банды"));
-                    QCOMPARE(dialog->Button1->text(), QStringLiteral("ОК'ей"));
-                    // Only its own buttons close it.
-                    QTest::keyClick(dialog, Qt::Key_Escape);
-                    QVERIFY(dialog->isVisible());
-                    TypeText(dialog->Edit1, typed);
-                    dialog->Button1->click();
-                }));
+            QVERIFY(expectModal<TForm12>([market] { market->Button14->click(); },
+                                         [&](TForm12 *dialog) {
+                                             QCOMPARE(dialog->Button1->text(),
+                                                      QStringLiteral("ОК'ей"));
+                                             // Only its own buttons close it.
+                                             QTest::keyClick(dialog, Qt::Key_Escape);
+                                             QVERIFY(dialog->isVisible());
+                                             TypeText(dialog->Edit1, typed);
+                                             dialog->Button1->click();
+                                         }));
             QVERIFY(Game.GangExists);
             QCOMPARE(Game.GangSize, 0);
             QCOMPARE(Game.GangName, name);
@@ -103,7 +102,6 @@ private slots:
             QVERIFY(expectModal<TForm13>(
                 [market] { market->Button16->click(); },
                 [](TForm13 *search) {
-                    QCOMPARE(search->windowTitle(), QStringLiteral("Поиск"));
                     QCOMPARE(search->Button1->text(), QStringLiteral("Отмена поиска"));
                     QVERIFY(search->Label1->text().isEmpty());
                     QVERIFY(TimerEnabled(search->Timer1));

@@ -20,7 +20,6 @@ protected:
 private slots:
     void doorOpensOnTheCrimePageThenRemembersThePage() {
         QVERIFY(VisitMarket([](TForm11 *market) {
-            QCOMPARE(market->windowTitle(), QStringLiteral("На рынке ..."));
             QCOMPARE(market->TabbedNotebook1->count(), 3);
             QCOMPARE(market->TabbedNotebook1->tabText(0), QStringLiteral("Покупки"));
             QCOMPARE(market->TabbedNotebook1->tabText(1), QStringLiteral("Банда"));

@@ -82,16 +82,12 @@ protected:
 
 private slots:
     void windowsAsDesigned() {
-        QCOMPARE(Form6->windowTitle(), QStringLiteral("У ростовщика"));
-        QCOMPARE(Form6->size(), QSize(389, 168));
         QCOMPARE(Form6->Button1->text(), QStringLiteral("Взять в долг"));
         QCOMPARE(Form6->Button2->text(), QStringLiteral("Отдать долг"));
         QCOMPARE(Form6->Button3->text(), QStringLiteral("Отдать на хранение"));
         QCOMPARE(Form6->Button5->text(), QStringLiteral("Забрать свои деньги"));
         QCOMPARE(Form6->Button4->text(), QStringLiteral("Выход здесь"));
         QCOMPARE(Offered(Form6), QStringLiteral("0000"));
-        QCOMPARE(Form8->windowTitle(), QStringLiteral("Скока вешать граммов?.."));
-        QCOMPARE(Form8->size(), QSize(211, 96));
         QCOMPARE(Form8->Button2->text(), QStringLiteral("Ой, нет, не хочу !"));
     }
 

@@ -53,8 +53,6 @@ private slots:
         Board(3, 100, 100);
         QVERIFY(Form1->Button7->isEnabled());
         QVERIFY(AtSea([](TForm19 *sea) {
-            QCOMPARE(sea->windowTitle(), QStringLiteral("Море-море..."));
-            QCOMPARE(sea->size(), QSize(282, 291));
             QStringList captions;
             for (QPushButton *button : IslandButtons(sea))
                 captions << button->text();

@@ -40,12 +40,8 @@ public:
 
 private slots:
     void windows() {
-        QCOMPARE(Form15->windowTitle(), QStringLiteral("В таверне... Хочу нанять матросов!!"));
-        QCOMPARE(Form15->size(), QSize(357, 113));
         QCOMPARE(Form15->ScrollBar1->maximum(), 150);
         QVERIFY(!Form15->Button1->isEnabled());
-        QCOMPARE(Form16->windowTitle(), QStringLiteral("Вы уволены!! Прочь с корабля!!"));
-        QCOMPARE(Form16->size(), QSize(360, 96));
         QVERIFY(!Form16->Button1->isEnabled());
     }
 
@@ -216,6 +212,35 @@ private slots:
             fire->Button2->click();
         }));
         QCOMPARE(Game.Crew, 45);
+    }
+
+    // Whatever the last visit left on the bar, the dismissal opens at 0 with "Уволить" off.
+    void dismissalReopensAtZero_data() {
+        QTest::addColumn<int>("leftAt");
+        QTest::addColumn<int>("crewOnReturn");
+        QTest::newRow("cancelled at 12") << 12 << 45;
+        QTest::newRow("cancelled with the whole crew") << 45 << 45;
+        QTest::newRow("crew smaller since") << 40 << 20;
+    }
+    void dismissalReopensAtZero() {
+        QFETCH(int, leftAt);
+        QFETCH(int, crewOnReturn);
+        Game.ShipType = 4;
+        Game.Crew = 45;
+        QVERIFY(InDismissal([&](TForm16 *fire) {
+            fire->ScrollBar1->setValue(leftAt);
+            QVERIFY(fire->Button1->isEnabled());
+            fire->Button2->click();
+        }));
+        Game.Crew = crewOnReturn;
+        QVERIFY(InDismissal([&](TForm16 *fire) {
+            QCOMPARE(fire->ScrollBar1->maximum(), crewOnReturn);
+            QCOMPARE(fire->ScrollBar1->value(), 0);
+            QCOMPARE(fire->Label2->text(), QStringLiteral("0"));
+            QVERIFY(!fire->Button1->isEnabled());
+            fire->Button2->click();
+        }));
+        QCOMPARE(Game.Crew, crewOnReturn);
     }
 
     void dismissAndTheSea_data() {

@@ -39,8 +39,6 @@ public:
 
 private slots:
     void window() {
-        QCOMPARE(Form10->windowTitle(), QStringLiteral("Покупка корабля"));
-        QCOMPARE(Form10->size(), QSize(248, 185));
         QCOMPARE(enabledStates(purchaseButtons()), QStringLiteral("0000000000"));
         QCOMPARE(Form10->Timer1->interval(), 100);
         QVERIFY(Form10->Timer1->isActive());

@@ -35,8 +35,6 @@ private slots:
         Game.Money = 1900;
         Form1->Label21->setText(QStringLiteral("1900 пиастров"));
         QVERIFY(InRepair([](TForm17 *repair) {
-            QCOMPARE(repair->windowTitle(), QStringLiteral("Починка корабля"));
-            QCOMPARE(repair->size(), QSize(321, 183));
             QCOMPARE(repair->Label4->text(), QStringLiteral("60%"));
             QCOMPARE(repair->Label5->text(), QStringLiteral("35%"));
             QCOMPARE(priceLine(repair), QStringLiteral("0 + 0 = 0"));

@@ -34,8 +34,6 @@ public:
 private slots:
     void openedWithoutAShip() {
         QVERIFY(InShipyard([](TForm4 *shipyard) {
-            QCOMPARE(shipyard->windowTitle(), QStringLiteral("Верфь"));
-            QCOMPARE(shipyard->size(), QSize(301, 207));
             QCOMPARE(shipyard->Label1->text(), QStringLiteral("Отсутсвует"));
             QCOMPARE(shipyard->Label2->text(), QStringLiteral("Нэту их, да!"));
             QCOMPARE(crewAndShipButtons(shipyard), QStringLiteral("0000"));

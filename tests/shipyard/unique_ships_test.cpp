@@ -75,9 +75,6 @@ public:
 
 private slots:
     void window() {
-        QCOMPARE(Form9->windowTitle(),
-                 QStringLiteral("Уникальное !!! Выбери уникальный корабль!!!"));
-        QCOMPARE(Form9->size(), QSize(524, 260));
         QCOMPARE(Form9->Label1->text(), QStringLiteral("Цена: "));
         QCOMPARE(Form9->Button9->text(), QStringLiteral("!! Купить !!"));
         QCOMPARE(Form9->Button10->text(), QStringLiteral("Зайду попозже..."));

@@ -51,8 +51,6 @@ public:
 
 private slots:
     void windowAsDesigned() {
-        QCOMPARE(Form20->windowTitle(), QStringLiteral("Я предлагаю выгодню сделку"));
-        QCOMPARE(Form20->size(), QSize(299, 156));
         QCOMPARE(Form20->Label1->size(), QSize(265, 73));
         QCOMPARE(Form20->RadioButton1->text(), QStringLiteral("Я согласен!!"));
         QCOMPARE(Form20->RadioButton2->text(), QStringLiteral("Это не для меня...Прощай"));

@@ -26,8 +26,6 @@ public:
 
 private slots:
     void windowAsDesigned() {
-        QCOMPARE(Form2->windowTitle(), QStringLiteral("Выбрать работу!"));
-        QCOMPARE(Form2->size(), QSize(214, 322));
         QCOMPARE(Form2->Label1->text(), QStringLiteral("Найди подходящую работу"));
         const QStringList captions = {"Грузчик / 5 пиастров",   "Рыбак / 10 пиастров",
                                       "Вышибала / 25 пиастров", "Посыльный / 40 пиастров",

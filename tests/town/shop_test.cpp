@@ -48,8 +48,6 @@ public:
 
 private slots:
     void windowAsDesigned() {
-        QCOMPARE(Form3->windowTitle(), QStringLiteral("Магазин"));
-        QCOMPARE(Form3->size(), QSize(476, 227));
         QCOMPARE(Form3->Label1->size(), QSize(145, 161));
         QCOMPARE(Form3->Button1->text(), QStringLiteral("Поговорить..."));
         QCOMPARE(Form3->Button2->text(), QStringLiteral("Купить"));

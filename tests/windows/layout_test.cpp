@@ -1,0 +1,110 @@
+// Every window's caption, client area and place: all 26 in one table, each opened the way the
+// game opens it (the main window shown, the others modally) and measured while open.
+#include "app/forms.h"
+#include "app/main_window.h"
+#include "core/form.h"
+#include "tests/support/game_test.h"
+#include "tests/support/harness.h"
+#include "tests/support/registry.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+class LayoutTest : public GameTest {
+    Q_OBJECT
+
+public:
+    LayoutTest() : GameTest(Start::FreshWindows) {}
+
+private slots:
+    void captionSizeAndPlace_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<bool>("centred");
+        const struct {
+            int number;
+            const char *caption;
+            QSize client;
+            bool centred;
+        } windows[] = {
+            {1, "Тритония", {508, 370}, true},
+            {2, "Выбрать работу!", {214, 322}, true},
+            {3, "Магазин", {476, 227}, true},
+            {4, "Верфь", {301, 207}, true},
+            {5, "Развлечения", {390, 198}, true},
+            {6, "У ростовщика", {389, 168}, true},
+            // The bet dialog opens at a place of its own.
+            {7, "Сделай ставку !", {324, 98}, false},
+            {8, "Скока вешать граммов?..", {211, 96}, true},
+            {9, "Уникальное !!! Выбери уникальный корабль!!!", {524, 260}, true},
+            {10, "Покупка корабля", {248, 185}, true},
+            {11, "На рынке ...", {305, 207}, true},
+            {12, "Введите название банды", {215, 65}, true},
+            {13, "Поиск", {137, 111}, true},
+            // Wider and taller than first drawn, so the free monospace font keeps every line.
+            {14, "Вы пошли на дело...", {392, 114}, true},
+            {15, "В таверне... Хочу нанять матросов!!", {357, 113}, true},
+            {16, "Вы уволены!! Прочь с корабля!!", {360, 96}, true},
+            {17, "Починка корабля", {321, 183}, true},
+            {18, "Об игре", {310, 176}, true},
+            {19, "Море-море...", {282, 291}, true},
+            {20, "Я предлагаю выгодню сделку", {299, 156}, true},
+            {21, "Справка к игре \"Тритония\"", {249, 313}, true},
+            {22, "", {324, 66}, true},
+            {23, "", {150, 81}, true},
+            {24, "ПОЗДРАВЛЯЕМ!!! Вы прошли игру полностью!!!", {329, 316}, true},
+            {25, "Опции", {380, 152}, true},
+            {26, "", {292, 93}, true},
+        };
+        for (const auto &window : windows)
+            QTest::addRow("TForm%d", window.number)
+                << window.number << QString::fromUtf8(window.caption) << window.client
+                << window.centred;
+    }
+    void captionSizeAndPlace() {
+        QFETCH(int, number);
+        QFETCH(QString, caption);
+        QFETCH(QSize, client);
+        QFETCH(bool, centred);
+        QWidget *window = AllForms().at(number - 1);
+        QCOMPARE(QString::fromLatin1(window->metaObject()->className()),
+                 QStringLiteral("TForm%1").arg(number));
+
+        // Centres in half pixels, so odd and even sizes are measured alike.
+        auto doubledCentre = [](const QRect &r) {
+            return QPoint(2 * r.x() + r.width(), 2 * r.y() + r.height());
+        };
+        const QPoint desktopCentre =
+            doubledCentre(QGuiApplication::primaryScreen()->availableGeometry());
+        auto measure = [&](QWidget *shown, QWidget *clientArea) {
+            QCOMPARE(shown->windowTitle(), caption);
+            QCOMPARE(clientArea->size(), client);
+            const QPoint offset = doubledCentre(shown->frameGeometry()) - desktopCentre;
+            // Within two pixels: the desktop and the window split their odd pixels, and the frame
+            // is placed with the window.
+            const bool atCentre = qAbs(offset.x()) <= 4 && qAbs(offset.y()) <= 4;
+            QVERIFY2(atCentre == centred,
+                     qPrintable(QStringLiteral("centre off by (%1, %2) half pixels")
+                                    .arg(offset.x())
+                                    .arg(offset.y())));
+        };
+
+        if (window == Form1) {
+            Form1->show();
+            measure(Form1, Form1->centralWidget());
+            return;
+        }
+        auto *form = qobject_cast<Form *>(window);
+        QVERIFY(form);
+        QVERIFY(expectModal<Form>([&] { form->ShowModal(); },
+                                  [&](Form *shown) {
+                                      QCOMPARE(shown, form);
+                                      measure(shown, shown);
+                                      CloseModal(shown);
+                                  }));
+    }
+};
+
+TRITONIA_TEST(LayoutTest);
+#include "layout_test.moc"
