@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 
 Form::Form(QWidget *parent) : QDialog(parent) {
     setWindowModality(Qt::ApplicationModal);
@@ -71,4 +72,16 @@ void Form::CentreOnDesktop() {
         QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
+}
+
+void Form::PageByOne(QScrollBar *bar) {
+    // The page step stays 0, so the thumb is drawn as before; each page action is made a step
+    // of one before the bar takes it.
+    bar->setPageStep(0);
+    connect(bar, &QAbstractSlider::actionTriggered, bar, [bar](int action) {
+        if (action == QAbstractSlider::SliderPageStepAdd)
+            bar->setSliderPosition(bar->sliderPosition() + 1);
+        else if (action == QAbstractSlider::SliderPageStepSub)
+            bar->setSliderPosition(bar->sliderPosition() - 1);
+    });
 }

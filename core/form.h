@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+class QScrollBar;
+
 class Form : public QDialog {
     Q_OBJECT
 public:
@@ -33,6 +35,9 @@ protected:
     void SetFixedClientSize(int width, int height);
     // Centres the window on the desktop.
     void CentreOnDesktop();
+    // A scroll bar of the old kind: a click in its groove beside the thumb, Page Up and Page Down
+    // move it by one, as the arrows do. The thumb keeps its size.
+    static void PageByOne(QScrollBar *bar);
 
     void closeEvent(QCloseEvent *event) override;
 

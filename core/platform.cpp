@@ -76,7 +76,15 @@ bool StrToInt(const QString &text, qint32 &value) {
 QString OpenFileDialog(const QString &title, const QString &filter) {
     if (Hooks().fileDialog)
         return Hooks().fileDialog(false, title, filter);
-    return QFileDialog::getOpenFileName(DialogParent(), title, QString(), filter);
+    // Any name is taken as typed, a missing file too: the game answers that one itself. Qt's own
+    // dialog, because the desktops' dialogs insist on a file that exists when opening.
+    QFileDialog dialog(DialogParent(), title, QString(), filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 QString SaveFileDialog(const QString &title, const QString &filter) {

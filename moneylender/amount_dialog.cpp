@@ -7,6 +7,8 @@
 #include "core/platform.h"
 #include "moneylender/moneylender.h"
 
+#include <limits>
+
 TForm8 *Form8 = nullptr;
 
 namespace {
@@ -18,6 +20,14 @@ constexpr qint32 smallestSum = 20;
 bool WholeRemainder(qint32 sum, qint32 balance) {
     return sum > 0 && sum == balance;
 }
+
+// A balance that would pass the most a purse or a chest can hold: the operation is not made.
+bool Fits(qint64 balance) {
+    return balance >= std::numeric_limits<qint32>::min() &&
+           balance <= std::numeric_limits<qint32>::max();
+}
+const QString purseFull = QStringLiteral("Куда тебе столько? В кошелёк уже не влезет!");
+const QString chestFull = QStringLiteral("Столько и в мой сундук не влезет!");
 } // namespace
 
 TForm8::TForm8(QWidget *parent) : Form(parent) {
@@ -53,6 +63,10 @@ void TForm8::Button2Click() {
 void TForm8::Borrow(qint32 sum) {
     const qint32 limit = Form6->LoanLimit;
     if (sum >= smallestSum && sum <= limit) {
+        if (!Fits(qint64(Game.Money) + sum) || !Fits(qint64(Game.Debt) + sum)) {
+            ShowMessage(Fits(qint64(Game.Money) + sum) ? chestFull : purseFull);
+            return;
+        }
         Game.Debt = SatAdd(Game.Debt, sum);
         Game.Money = SatAdd(Game.Money, sum);
         Game.DebtDays = 0;
@@ -68,6 +82,10 @@ void TForm8::Borrow(qint32 sum) {
 
 void TForm8::PutOnDeposit(qint32 sum) {
     if (sum >= smallestSum && sum <= Game.Money) {
+        if (!Fits(qint64(Game.Deposit) + sum)) {
+            ShowMessage(chestFull);
+            return;
+        }
         Game.Deposit = SatAdd(Game.Deposit, sum);
         Game.Money = SatSub(Game.Money, sum);
         Game.DepositDays = 0;
@@ -99,6 +117,10 @@ void TForm8::Repay(qint32 sum) {
 void TForm8::Withdraw(qint32 sum) {
     const bool enough = sum >= smallestSum || WholeRemainder(sum, Game.Deposit);
     if (sum <= Game.Deposit && enough) {
+        if (!Fits(qint64(Game.Money) + sum)) {
+            ShowMessage(purseFull);
+            return;
+        }
         Game.Deposit = SatSub(Game.Deposit, sum);
         Game.Money = SatAdd(Game.Money, sum);
         Done();

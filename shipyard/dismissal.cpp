@@ -19,6 +19,7 @@ TForm16::TForm16(QWidget *parent) : Form(parent) {
     SetNoBorderIcons();
     SetFixedClientSize(360, 96);
     CentreOnDesktop();
+    PageByOne(ScrollBar1);
     // Navy writing throughout, but the number and the buttons in black.
     SetTextColour(this, Colours::Navy);
     SetTextColour(Label2, Colours::WindowText);

@@ -21,6 +21,7 @@ TForm15::TForm15(QWidget *parent) : Form(parent) {
     SetNoBorderIcons();
     SetFixedClientSize(357, 113);
     CentreOnDesktop();
+    PageByOne(ScrollBar1);
     SetTextColour(Label1, Colours::Navy);
 
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm15::ScrollBar1Change);

@@ -12,6 +12,8 @@ TForm17::TForm17(QWidget *parent) : Form(parent) {
     SetNoBorderIcons();
     SetFixedClientSize(321, 183);
     CentreOnDesktop();
+    PageByOne(ScrollBar1);
+    PageByOne(ScrollBar2);
 
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm17::ScrollBar1Change);
     connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm17::ScrollBar2Change);

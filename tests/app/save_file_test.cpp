@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
@@ -450,6 +452,31 @@ private slots:
         loadFrom(path("folder.tri"));
         QCOMPARE(harness().messages, QStringList(2, QStringLiteral("Файл открыть не удалось")));
         QCOMPARE(takeSnapshot(), before);
+    }
+
+    // The real open dialog (Qt's own): a typed name of a missing file is taken, and the game
+    // answers it itself.
+    void missingFileTypedIntoTheOpenDialog() {
+        setRichGame();
+        const Snapshot before = takeSnapshot();
+        Hooks().fileDialog = nullptr;
+        const QString missing = path("нет такой.tri");
+        QString title;
+        QVERIFY(expectModal<QFileDialog>([] { Form1->N4->trigger(); },
+                                         [&](QFileDialog *dialog) {
+                                             title = dialog->windowTitle();
+                                             auto *name = dialog->findChild<QLineEdit *>(
+                                                 QStringLiteral("fileNameEdit"));
+                                             QVERIFY(name);
+                                             name->setText(missing);
+                                             QTest::keyClick(name, Qt::Key_Return);
+                                             QVERIFY(!dialog->isVisible());
+                                         }));
+        QCOMPARE(title, QStringLiteral("Загрузить игру"));
+        QCOMPARE(harness().messages, QStringList{QStringLiteral("Файл открыть не удалось")});
+        QCOMPARE(Game.SaveFileName, missing);
+        QCOMPARE(takeSnapshot(), before);
+        QVERIFY(!QFile::exists(missing));
     }
 
     void cancelledDialogsDoNothing() {

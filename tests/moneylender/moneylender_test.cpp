@@ -414,6 +414,7 @@ private slots:
         QCOMPARE(Form6->Label5->text(), QStringLiteral("-7"));
         QCOMPARE(Form6->Label6->text(), QStringLiteral("2147483647"));
         // Still running after a visit.
+        Game.Deposit = 0;
         QVERIFY(Operate("Button3", "20").closedItself);
         QVERIFY(Form6->Timer1->isActive());
     }
@@ -430,12 +431,46 @@ private slots:
         QCOMPARE(Form1->Label28->text(), QStringLiteral("777 пиастров"));
     }
 
-    void balancesHeldAtTheLimit() {
+    // Near the 32-bit limit an operation whose balance would not fit is not made at all.
+    void operationsThatWouldNotFitAreRefused_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("money");
+        QTest::addColumn<int>("deposit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");
+        const QString purseFull = QStringLiteral("Куда тебе столько? В кошелёк уже не влезет!");
+        const QString chestFull = QStringLiteral("Столько и в мой сундук не влезет!");
+        QTest::newRow("loan") << "Button1" << 2147483000 << 0 << "2000" << purseFull;
+        QTest::newRow("withdrawal") << "Button5" << 2147483000 << 5000 << "2000" << purseFull;
+        QTest::newRow("deposit") << "Button3" << 5000 << 2147483000 << "2000" << chestFull;
+    }
+    void operationsThatWouldNotFitAreRefused() {
+        QFETCH(QString, operation);
+        QFETCH(int, money);
+        QFETCH(int, deposit);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
         Game.StatusId = 5;
-        Game.Money = 2147483000;
+        Game.Money = money;
+        Game.Deposit = deposit;
+        const Deal deal = Operate(qPrintable(operation), typed);
+        QVERIFY(deal.opened);
+        QVERIFY(!deal.closedItself);
+        QCOMPARE(harness().messages, QStringList{refusal});
+        QCOMPARE(Game.Money, money);
+        QCOMPARE(Game.Deposit, deposit);
+        QCOMPARE(Game.Debt, 0);
+        QCOMPARE(Game.DebtDays, 0);
+    }
+
+    // Right up to the limit the operation is made.
+    void operationReachingTheLimitIsMade() {
+        Game.StatusId = 5;
+        Game.Money = 2147481647;
         QVERIFY(Operate("Button1", "2000").closedItself);
         QCOMPARE(Game.Money, 2147483647);
         QCOMPARE(Game.Debt, 2000);
+        QVERIFY(harness().messages.isEmpty());
     }
 };
 
