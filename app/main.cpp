@@ -1,4 +1,5 @@
 // Tritonia: a beggar in a Caribbean port of 1645 and the long way up to the best ship afloat.
+#include "app/command_line.h"
 #include "app/forms.h"
 #include "app/main_window.h"
 #include "core/platform.h"
@@ -8,8 +9,12 @@
 #include <QTimer>
 
 int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tritonia"));
+    QApplication::setApplicationVersion(QStringLiteral(TRITONIA_VERSION));
+    if (const std::optional<int> code = ReadCommandLine(argc, argv))
+        return *code;
+
+    QApplication app(argc, argv);
     // Ties the windows to the installed desktop entry and gives every window the ship icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.tritonia.Tritonia"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/tritonia.png")));

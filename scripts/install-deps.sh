@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation fonts-urw-base35 fonts-dejavu-core
-  desktop-file-utils appstream
+  desktop-file-utils appstream lintian
   "$@"
 )
 

@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRITONIA_TESTS=OFF
-cmake --build build-package --target Tritonia
+cmake --build build-package --target tritonia
 (cd build-package && cpack -G DEB)

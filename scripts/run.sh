@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build-game -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRITONIA_TESTS=OFF
-cmake --build build-game --target Tritonia
-exec ./build-game/Tritonia
+cmake --build build-game --target tritonia
+exec ./build-game/tritonia

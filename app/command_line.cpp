@@ -1,0 +1,76 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace {
+void Print(std::FILE *stream, const QString &text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+// Qt's own options for any Qt program (the platform, the display, the style, ...): accepted and
+// left for the application to take, but not shown in the help.
+void AddQtOptions(QCommandLineParser &parser) {
+    const char *withValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                               "display", "style", "stylesheet", "session", "qwindowgeometry",
+                               "qwindowtitle", "qwindowicon", "geometry", "name", "title",
+                               "qmljsdebugger"};
+    const char *flags[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
+    for (const char *name : withValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : flags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+} // namespace
+
+std::optional<int> ReadCommandLine(int argc, char *argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (arguments.size() <= 1)
+        return std::nullopt;
+
+    // A core application only: the help must work without a display. It goes before the game's.
+    int coreArgc = argc;
+    QCoreApplication core(coreArgc, argv);
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral(
+        "Тритония (Tritonia): a penniless beggar in a Caribbean port of 1645 works, trades,\n"
+        "sails and runs a street gang while a day clock runs in real time.\n"
+        "Saved games (.tri) are saved and loaded from the game's \"Файл\" menu."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    AddQtOptions(parser);
+
+    const QString program = QStringLiteral("tritonia");
+    if (!parser.parse(arguments)) {
+        Print(stderr, QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
+                          .arg(program, parser.errorText()));
+        return 2;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        Print(stderr, QStringLiteral("%1: unexpected argument '%2'\nTry '%1 --help' for more "
+                                     "information.\n")
+                          .arg(program, parser.positionalArguments().first()));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        Print(stdout, parser.helpText());
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        Print(stdout, QStringLiteral("%1 %2\n").arg(program, QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    return std::nullopt;
+}

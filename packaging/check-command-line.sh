@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The game's command line, run with no display at all: --help and --version answer and end,
+# anything else is an error with exit code 2 and the game never starts.
+set -uo pipefail
+game=$1
+unset DISPLAY WAYLAND_DISPLAY
+# Were a window or the display touched, the X11 platform would fail without a display.
+export QT_QPA_PLATFORM=xcb
+failed=0
+expect() { # name, wanted exit code, wanted text (grep -E) in stdout or stderr, arguments...
+  local name=$1 code=$2 text=$3
+  shift 3
+  local out rc
+  out=$("$game" "$@" 2>&1)
+  rc=$?
+  if [ "$rc" -ne "$code" ] || ! grep -qE -- "$text" <<<"$out"; then
+    echo "FAIL $name: exit $rc (wanted $code), output:"
+    printf '%s\n' "$out"
+    failed=1
+  else
+    echo "ok   $name"
+  fi
+}
+expect "--help" 0 '^Usage: .*tritonia \[options\]' --help
+expect "--help lists --version" 0 '--version' --help
+expect "-h" 0 '^Usage:' -h
+expect "--version" 0 '^tritonia 1\.0$' --version
+expect "-v" 0 '^tritonia 1\.0$' -v
+expect "unknown option" 2 "^tritonia: Unknown option 'bogus'" --bogus
+expect "stray argument" 2 "^tritonia: unexpected argument 'game.tri'" game.tri
+exit $failed
