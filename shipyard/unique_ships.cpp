@@ -30,9 +30,6 @@ TForm9::TForm9(QWidget *parent) : Form(parent) {
     SetFixedClientSize(524, 260);
     CentreOnDesktop();
 
-    for (std::size_t k = 0; k < ImageList1.size(); ++k)
-        ImageList1[k] = QPixmap(QStringLiteral(":/assets/ship%1.png").arg(buttonTypes[k]), "PNG");
-
     connect(Button1, &QPushButton::clicked, this, &TForm9::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm9::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm9::Button3Click);
@@ -45,6 +42,28 @@ TForm9::TForm9(QWidget *parent) : Form(parent) {
     connect(Button10, &QPushButton::clicked, this, &TForm9::Button10Click);
 
     Timer1 = MakeTimer(this, 100, &TForm9::Timer1Timer, true);
+}
+
+QString TForm9::PicturePath(qint32 type, qreal devicePixelRatio) {
+    return QStringLiteral(":/assets/ship%1%2.png")
+        .arg(type)
+        .arg(devicePixelRatio > 1 ? QStringLiteral("@2x") : QString());
+}
+
+const QPixmap &TForm9::Picture(int k) {
+    static const QPixmap none;
+    if (k < 0 || k >= int(ImageList1.size()))
+        return none;
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != imageListRatio_) {
+        ImageList1.fill(QPixmap());
+        imageListRatio_ = ratio;
+    }
+    QPixmap &picture = ImageList1[static_cast<std::size_t>(k)];
+    // A picture named @2x comes with its density, so it is drawn at 150 x 103 all the same.
+    if (picture.isNull())
+        picture = QPixmap(PicturePath(TypeOfButton(k), ratio), "PNG");
+    return picture;
 }
 
 std::array<QPushButton *, 8> TForm9::SelectionButtons() const {
@@ -104,7 +123,7 @@ void TForm9::Select(int index) {
 void TForm9::ShowPicture() {
     if (SelectedPicture < 0 || SelectedPicture >= int(ImageList1.size()))
         return;
-    workBitmap_ = ImageList1[static_cast<std::size_t>(SelectedPicture)];
+    workBitmap_ = Picture(SelectedPicture);
     repaint(PictureX, PictureY, PictureWidth, PictureHeight);
 }
 

@@ -17,8 +17,12 @@ public:
     // Opens each ship's button once the money reaches her price, all game long.
     QTimer *Timer1;
 
-    // The eight pictures, 150 x 103, in the order of the buttons: picture k for button k + 1.
-    std::array<QPixmap, 8> ImageList1;
+    // The picture k (0..7) of the button k + 1, 150 x 103 on the screen. Decoded the first time
+    // it is wanted, not at start, and at the window's pixel density: twice the pixels on a screen
+    // with twice the density.
+    const QPixmap &Picture(int k);
+    // The picture of a ship type for a screen of the given density.
+    static QString PicturePath(qint32 type, qreal devicePixelRatio);
 
     // Where the chosen ship is shown, always at her own size.
     static constexpr int PictureX = 336;
@@ -57,6 +61,10 @@ private:
     void Select(int index);
     void ShowPicture();
 
+    // The eight pictures in the order of the buttons, as far as they were wanted, and the
+    // density they were decoded for.
+    std::array<QPixmap, 8> ImageList1;
+    qreal imageListRatio_ = 0;
     QPixmap workBitmap_;
 };
 

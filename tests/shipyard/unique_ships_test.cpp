@@ -48,8 +48,7 @@ QImage pictureArea(TForm9 *w) {
 bool showsPicture(TForm9 *w, int k) {
     const QImage area = pictureArea(w);
     const QImage inside = area.copy(1, 1, TForm9::PictureWidth, TForm9::PictureHeight);
-    const QImage picture =
-        w->ImageList1[static_cast<std::size_t>(k)].toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = w->Picture(k).toImage().convertToFormat(QImage::Format_RGB32);
     const QRgb background = w->palette().color(QPalette::Window).rgb();
     // Exactly the picture, and nothing of it spilling over its rectangle.
     return inside == picture && area.pixel(0, 0) == background &&
@@ -84,12 +83,40 @@ private slots:
     }
 
     void picturesAreEightDistinctShips() {
-        for (std::size_t k = 0; k < Form9->ImageList1.size(); ++k) {
-            const QPixmap &picture = Form9->ImageList1[k];
+        for (int k = 0; k < 8; ++k) {
+            const QPixmap &picture = Form9->Picture(k);
             QVERIFY2(!picture.isNull(), qPrintable(QString::number(k)));
             QCOMPARE(picture.size(), QSize(150, 103));
-            for (std::size_t j = 0; j < k; ++j)
-                QVERIFY(picture.toImage() != Form9->ImageList1[j].toImage());
+            QCOMPARE(picture.devicePixelRatio(), 1.0);
+            for (int j = 0; j < k; ++j)
+                QVERIFY(picture.toImage() != Form9->Picture(j).toImage());
+        }
+        QVERIFY(Form9->Picture(8).isNull());
+    }
+
+    // On a screen with twice the density each picture has twice the pixels, drawn at the same
+    // size: the same ship, only sharper.
+    void picturesForDenseScreens() {
+        for (int k = 0; k < 8; ++k) {
+            const qint32 type = TForm9::TypeOfButton(k);
+            QCOMPARE(TForm9::PicturePath(type, 1.0),
+                     QStringLiteral(":/assets/ship%1.png").arg(type));
+            const QPixmap dense(TForm9::PicturePath(type, 2.0), "PNG");
+            QCOMPARE(dense.size(), QSize(300, 206));
+            QCOMPARE(dense.devicePixelRatio(), 2.0);
+            QCOMPARE(dense.deviceIndependentSize(), QSizeF(150, 103));
+            // Brought down to 150 x 103 it is close to the picture for ordinary screens.
+            const QImage halved =
+                dense.toImage()
+                    .scaled(150, 103, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(QImage::Format_RGB32);
+            const QImage plain = Form9->Picture(k).toImage().convertToFormat(QImage::Format_RGB32);
+            qint64 difference = 0;
+            for (int y = 0; y < 103; ++y)
+                for (int x = 0; x < 150; ++x)
+                    difference += qAbs(qGray(halved.pixel(x, y)) - qGray(plain.pixel(x, y)));
+            QVERIFY2(difference / (150 * 103) < 12,
+                     qPrintable(QString::number(difference / (150 * 103))));
         }
     }
 

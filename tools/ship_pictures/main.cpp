@@ -1,4 +1,5 @@
-// Draws the pictures of the eight unique ships, 150 x 103 each, into the folder given.
+// Draws the pictures of the eight unique ships, 150 x 103 each, into the folder given, and each
+// once more at twice the density (shipN@2x.png, 300 x 206) for screens with twice the pixels.
 // The pictures are the game's own: nothing here is traced or copied from anywhere.
 #include <QGuiApplication>
 #include <QImage>
@@ -185,17 +186,25 @@ void jetTop(QPainter &p, qreal x, qreal y, qreal size, QColor body, qreal angle)
     p.restore();
 }
 
+// The density the pictures are drawn at: 1, or 2 for the @2x pictures.
+int scale = 1;
+
 void save(const QImage &image, const QString &folder, int type) {
-    const QString path = QStringLiteral("%1/ship%2.png").arg(folder).arg(type);
+    const QString path = QStringLiteral("%1/ship%2%3.png")
+                             .arg(folder)
+                             .arg(type)
+                             .arg(scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale));
     if (!image.save(path, "PNG"))
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
 }
 
 QImage canvas(const std::function<void(QPainter &)> &draw) {
-    QImage image(W, H, QImage::Format_RGB32);
+    QImage image(W * scale, H * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    // The same drawing in the same coordinates, with twice the pixels at 2x.
+    p.scale(scale, scale);
     draw(p);
     return image;
 }
@@ -696,13 +705,15 @@ QImage destroyer() {
 int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("assets");
-    save(missileBoat(), folder, 10);
-    save(missileCruiser(), folder, 11);
-    save(moskvaCarrier(), folder, 12);
-    save(kievFromAbove(), folder, 13);
-    save(novorossiyskAtSunset(), folder, 14);
-    save(submarine(), folder, 15);
-    save(antiSubmarineCruiser(), folder, 16);
-    save(destroyer(), folder, 17);
+    for (scale = 1; scale <= 2; ++scale) {
+        save(missileBoat(), folder, 10);
+        save(missileCruiser(), folder, 11);
+        save(moskvaCarrier(), folder, 12);
+        save(kievFromAbove(), folder, 13);
+        save(novorossiyskAtSunset(), folder, 14);
+        save(submarine(), folder, 15);
+        save(antiSubmarineCruiser(), folder, 16);
+        save(destroyer(), folder, 17);
+    }
     return 0;
 }
