@@ -14,10 +14,10 @@ void Print(std::FILE *stream, const QString &text) {
 // Qt's own options for any Qt program (the platform, the display, the style, ...): accepted and
 // left for the application to take, but not shown in the help.
 void AddQtOptions(QCommandLineParser &parser) {
-    const char *withValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
-                               "display", "style", "stylesheet", "session", "qwindowgeometry",
-                               "qwindowtitle", "qwindowicon", "geometry", "name", "title",
-                               "qmljsdebugger"};
+    const char *withValue[] = {
+        "platform",    "platformpluginpath", "platformtheme", "plugin",          "display",
+        "style",       "stylesheet",         "session",       "qwindowgeometry", "qwindowtitle",
+        "qwindowicon", "geometry",           "name",          "title",           "qmljsdebugger"};
     const char *flags[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
     for (const char *name : withValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -69,7 +69,8 @@ std::optional<int> ReadCommandLine(int argc, char *argv[]) {
         return 0;
     }
     if (parser.isSet(version)) {
-        Print(stdout, QStringLiteral("%1 %2\n").arg(program, QCoreApplication::applicationVersion()));
+        Print(stdout,
+              QStringLiteral("%1 %2\n").arg(program, QCoreApplication::applicationVersion()));
         return 0;
     }
     return std::nullopt;

@@ -1,11 +1,11 @@
 // Tritonia: a beggar in a Caribbean port of 1645 and the long way up to the best ship afloat.
 #include "app/command_line.h"
 #include "app/forms.h"
+#include "app/game_icon.h"
 #include "app/main_window.h"
 #include "core/platform.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QTimer>
 
 int main(int argc, char *argv[]) {
@@ -17,7 +17,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     // Ties the windows to the installed desktop entry and gives every window the ship icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.tritonia.Tritonia"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/tritonia.png")));
+    QApplication::setWindowIcon(GameIcon());
     // The game ends only through its own rules (death, exit, new game, the main window's
     // close box), never because some dialog happened to be the last window closed.
     QApplication::setQuitOnLastWindowClosed(false);

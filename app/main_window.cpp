@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/game_icon.h"
 #include "core/about.h"
 #include "core/clickable.h"
 #include "core/code_window.h"
@@ -26,7 +27,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
-#include <QIcon>
+
 #include <QSaveFile>
 #include <QScreen>
 
@@ -62,7 +63,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
         move(screen->availableGeometry().center() - rect().center());
 
     SetBackground(Label34, Colours::Red);
-    setWindowIcon(QIcon(QStringLiteral(":/assets/tritonia.png")));
+    setWindowIcon(GameIcon());
 
     Timer1 = MakeTimer(this, 6000, &TForm1::Timer1Timer, false, Qt::PreciseTimer);
 
