@@ -172,9 +172,9 @@ int main(int argc, char *argv[]) {
     const double gMb = Median(gameKb) / 1024, mMb = Median(minimalKb) / 1024;
     std::printf("1. Start-up to main window and name dialog painted (%s), median of %d runs\n",
                 windows.c_str(), runs);
-    std::printf("   wall time    game %7.1f ms   minimal %7.1f ms   ratio %.2f   goal <= 1.5\n",
+    std::printf("   wall time    game %7.1f ms   minimal %7.1f ms   ratio %.2f   goal <= 1.25\n",
                 gMs, mMs, gMs / mMs);
-    std::printf("   peak memory  game %7.1f MB   minimal %7.1f MB   ratio %.2f   goal <= 1.3\n\n",
+    std::printf("   peak memory  game %7.1f MB   minimal %7.1f MB   ratio %.2f   goal <= 1.15\n\n",
                 gMb, mMb, gMb / mMb);
     std::fflush(stdout);
 
