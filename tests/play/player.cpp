@@ -133,7 +133,11 @@ Player::Player(const PlayOptions &options)
     tickFilter_->setParent(this);
 }
 
-Player::~Player() = default;
+Player::~Player() {
+    // Saving under the folder's own name writes "<folder>.tri" beside the folder, as the game
+    // adds its extension to any name: that file goes with the folder.
+    QFile::remove(files_.path() + QStringLiteral(".tri"));
+}
 
 int Player::Draw(int n) {
     return n < 1 ? 0 : static_cast<int>(choices_() % static_cast<quint64>(n));
