@@ -28,6 +28,7 @@
 #include "town/job_office.h"
 #include "town/shop.h"
 
+#include <QLineEdit>
 #include <iterator>
 #include <type_traits>
 
@@ -64,6 +65,10 @@ constexpr WindowSlot windows[] = {
 void CreateForms() {
     for (const WindowSlot &window : windows)
         window.make();
+    // What a player types may be any character: edit boxes keep their fallback fonts.
+    for (QWidget *window : AllForms())
+        for (QLineEdit *edit : window->findChildren<QLineEdit *>())
+            edit->setFont(WithFallbacks(edit->font()));
 }
 
 // In the reverse order of their making.

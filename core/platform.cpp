@@ -38,6 +38,8 @@ void ShowMessage(const QString &text) {
     }
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Тритония"), text, QMessageBox::Ok,
                     DialogParent());
+    // A message may repeat what was typed, any character at all.
+    box.setFont(WithFallbacks(box.font()));
     box.exec();
 }
 
@@ -79,6 +81,7 @@ QString OpenFileDialog(const QString &title, const QString &filter) {
     // Any name is taken as typed, a missing file too: the game answers that one itself. Qt's own
     // dialog, because the desktops' dialogs insist on a file that exists when opening.
     QFileDialog dialog(DialogParent(), title, QString(), filter);
+    dialog.setFont(WithFallbacks(dialog.font()));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -90,9 +93,14 @@ QString OpenFileDialog(const QString &title, const QString &filter) {
 QString SaveFileDialog(const QString &title, const QString &filter) {
     if (Hooks().fileDialog)
         return Hooks().fileDialog(true, title, filter);
+    QFileDialog dialog(DialogParent(), title, QString(), filter);
+    dialog.setFont(WithFallbacks(dialog.font()));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The game asks nothing before overwriting a saved game.
-    return QFileDialog::getSaveFileName(DialogParent(), title, QString(), filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 bool StartNewCopy() {
@@ -142,4 +150,12 @@ void InstallFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
     QFont::insertSubstitution(QStringLiteral("Georgia"), QStringLiteral("DejaVu Serif"));
+    QFont font = QApplication::font();
+    font.setStyleStrategy(QFont::NoFontMerging);
+    QApplication::setFont(font);
+}
+
+QFont WithFallbacks(QFont font) {
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
 }

@@ -3,6 +3,7 @@
 // Each has a seam in Hooks() so tests can watch and script them.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -51,5 +52,10 @@ void EndProgram(int code = 0);
 void SetBusyCursor(bool busy);
 bool BusyCursorShown();
 
-// Font families the windows name but a free desktop lacks.
+// Font families the windows name but a free desktop lacks. The game's windows draw their texts
+// in their own fonts alone, without looking for fallback fonts: every font they name covers all
+// of Windows-1251, and looking for fallbacks is the dearest part of starting. What a player types
+// (edit boxes), messages and file dialogs keep the fallbacks, so any character still shows.
 void InstallFontSubstitutions();
+// A font that falls back to other fonts for characters it lacks.
+QFont WithFallbacks(QFont font);

@@ -1,13 +1,17 @@
 // Every window's caption, client area and place: all 26 in one table, each opened the way the
-// game opens it (the main window shown, the others modally) and measured while open.
+// game opens it (the main window shown, the others modally) and measured while open; and the
+// fonts they are drawn in.
 #include "app/forms.h"
 #include "app/main_window.h"
+#include "core/cp1251.h"
 #include "core/form.h"
 #include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QRawFont>
 #include <QScreen>
 
 class LayoutTest : public GameTest {
@@ -103,6 +107,44 @@ private slots:
                                       measure(shown, shown);
                                       CloseModal(shown);
                                   }));
+    }
+
+    // The windows draw their texts without fallback fonts, so every font they use must hold
+    // every character a saved game or a name box can bring (all of Windows-1251); what a player
+    // types into an edit box keeps its fallbacks.
+    void ownFontsHoldTheWholeCodePage() {
+        QByteArray bytes;
+        for (int b = 0x20; b < 0x100; ++b)
+            if (b != 0x7f && b != 0x98) // the two bytes the code page leaves empty
+                bytes += char(b);
+        const QString codePage = FromCp1251(bytes);
+        QSet<QString> checked;
+        for (QWidget *window : AllForms()) {
+            QList<QWidget *> widgets = window->findChildren<QWidget *>();
+            widgets.prepend(window);
+            for (QWidget *widget : widgets) {
+                const QFont font = widget->font();
+                const QString where = QStringLiteral("%1 %2").arg(
+                    QString::fromLatin1(window->metaObject()->className()), widget->objectName());
+                if (qobject_cast<QLineEdit *>(widget)) {
+                    QVERIFY2(!(font.styleStrategy() & QFont::NoFontMerging), qPrintable(where));
+                    continue;
+                }
+                QVERIFY2(font.styleStrategy() & QFont::NoFontMerging, qPrintable(where));
+                if (checked.contains(font.key()))
+                    continue;
+                checked << font.key();
+                const QRawFont raw = QRawFont::fromFont(font);
+                QString missing;
+                for (QChar c : codePage)
+                    if (!raw.supportsCharacter(c))
+                        missing += c;
+                QVERIFY2(missing.isEmpty(),
+                         qPrintable(
+                             QStringLiteral("%1 (%2): %3").arg(where, raw.familyName(), missing)));
+            }
+        }
+        QVERIFY(checked.size() >= 8);
     }
 };
 
