@@ -5,5 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRITONIA_TESTS=OFF
-cmake --build build-package --target tritonia
+# Everything an install takes: the game, its compressed manual page and changelog.
+cmake --build build-package
 (cd build-package && cpack -G DEB)
