@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "core/language.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
@@ -32,12 +34,12 @@ void AddQtOptions(QCommandLineParser &parser) {
 }
 } // namespace
 
-std::optional<int> ReadCommandLine(int argc, char *argv[]) {
+CommandLine ReadCommandLine(int argc, char *argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     if (arguments.size() <= 1)
-        return std::nullopt;
+        return {};
 
     // A core application only: the help must work without a display. It goes before the game's.
     int coreArgc = argc;
@@ -47,31 +49,45 @@ std::optional<int> ReadCommandLine(int argc, char *argv[]) {
     parser.setApplicationDescription(QStringLiteral(
         "Тритония (Tritonia): a penniless beggar in a Caribbean port of 1645 works, trades,\n"
         "sails and runs a street gang while a day clock runs in real time.\n"
-        "Saved games (.tri) are saved and loaded from the game's \"Файл\" menu."));
+        "Saved games (.tri) are saved and loaded from the game's menu \"Файл\" (\"File\")."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QStringLiteral("Play in this language: ru (Russian) or en (English). Without it the "
+                       "game speaks English when the desktop's first language is English, "
+                       "Russian otherwise."),
+        QStringLiteral("ru|en"));
+    parser.addOption(language);
     AddQtOptions(parser);
 
     const QString program = QStringLiteral("tritonia");
     if (!parser.parse(arguments)) {
         Print(stderr, QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
                           .arg(program, parser.errorText()));
-        return 2;
+        return {2, {}};
     }
     if (!parser.positionalArguments().isEmpty()) {
         Print(stderr, QStringLiteral("%1: unexpected argument '%2'\nTry '%1 --help' for more "
                                      "information.\n")
                           .arg(program, parser.positionalArguments().first()));
-        return 2;
+        return {2, {}};
     }
     if (parser.isSet(help)) {
         Print(stdout, parser.helpText());
-        return 0;
+        return {0, {}};
     }
     if (parser.isSet(version)) {
         Print(stdout,
               QStringLiteral("%1 %2\n").arg(program, QCoreApplication::applicationVersion()));
-        return 0;
+        return {0, {}};
     }
-    return std::nullopt;
+    const QString chosen = parser.value(language);
+    if (parser.isSet(language) && !IsGameLanguage(chosen)) {
+        Print(stderr, QStringLiteral("%1: unknown language '%2' (ru or en)\nTry '%1 --help' for "
+                                     "more information.\n")
+                          .arg(program, chosen));
+        return {2, {}};
+    }
+    return {std::nullopt, chosen};
 }

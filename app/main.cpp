@@ -3,16 +3,19 @@
 #include "app/forms.h"
 #include "app/game_icon.h"
 #include "app/main_window.h"
+#include "core/language.h"
 #include "core/platform.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTimer>
 
 int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tritonia"));
     QApplication::setApplicationVersion(QStringLiteral(TRITONIA_VERSION));
-    if (const std::optional<int> code = ReadCommandLine(argc, argv))
-        return *code;
+    const CommandLine options = ReadCommandLine(argc, argv);
+    if (options.exitCode)
+        return *options.exitCode;
 
     QApplication app(argc, argv);
     // Ties the windows to the installed desktop entry and gives every window the ship icon.
@@ -22,6 +25,8 @@ int main(int argc, char *argv[]) {
     // close box), never because some dialog happened to be the last window closed.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
+    // Before any window exists: every text is made in the language of the game.
+    SetGameLanguage(ChooseLanguage(options.language, QLocale::system().uiLanguages()));
 
     CreateForms();
     Form1->show();

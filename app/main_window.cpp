@@ -16,6 +16,7 @@
 #include "core/ship_catalogue.h"
 #include "core/timers.h"
 #include "core/victory.h"
+#include "core/words.h"
 #include "entertainment/entertainment_hall.h"
 #include "market/market.h"
 #include "moneylender/moneylender.h"
@@ -43,14 +44,19 @@ struct StreetEvent {
 
 // Drawn as 1, 2 and 3 out of 0..149; each happens at most once a run.
 const StreetEvent streetEvents[3] = {
-    {"Вы на шли на базаре чей-то кошелёк, в нём оказалось 150 пиастров!", 150, 2, 1},
-    {"Выйдя на улицу вы вляпались в собачье дерьмо...\nВы потратили на чистку ботинков 2 "
-     "пиастра!",
+    {QT_TRANSLATE_NOOP("TForm1",
+                       "Вы на шли на базаре чей-то кошелёк, в нём оказалось 150 пиастров!"),
+     150, 2, 1},
+    {QT_TRANSLATE_NOOP("TForm1", "Выйдя на улицу вы вляпались в собачье дерьмо...\nВы потратили на "
+                                 "чистку ботинков 2 пиастра!"),
      -2, -4, 0},
-    {"Подскользнулся, упал, очнулся... а 20 пиастров куда-то улетели", -20, -5, 0},
+    {QT_TRANSLATE_NOOP("TForm1", "Подскользнулся, упал, очнулся... а 20 пиастров куда-то улетели"),
+     -20, -5, 0},
 };
 
-const QString saveFilter = QStringLiteral("Файлы игры \"Тритония\" (*.tri)");
+QString SaveFilter() {
+    return TForm1::tr("Файлы игры \"Тритония\" (*.tri)");
+}
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
@@ -133,7 +139,7 @@ void TForm1::Timer1Timer() {
             return; // the day passes with nothing else happening
         const StreetEvent &event = streetEvents[index];
         SetTimerEnabled(Timer1, false);
-        ShowMessage(QString::fromUtf8(event.message));
+        ShowMessage(tr(event.message));
         SetTimerEnabled(Timer1, true);
         Game.Money = SatAdd(Game.Money, event.money);
         Game.Mood = SatAdd(Game.Mood, event.mood);
@@ -202,16 +208,15 @@ void TForm1::Nastroi() {
     if (dead_)
         return;
     if (Game.Mood == 4)
-        ShowMessage(
-            QStringLiteral("Вы совсем упали духом. Врач сказал, что вам осталось жить 4 дня..."));
+        ShowMessage(tr("Вы совсем упали духом. Врач сказал, что вам осталось жить 4 дня..."));
     // A tick that ran while the warning was open may have changed the mood, or ended the game.
     if (dead_)
         return;
     if (Game.Mood <= 0) {
         dead_ = true;
-        Label23->setText(QStringLiteral("Умер..."));
+        Label23->setText(tr("Умер..."));
         SetTimerEnabled(Timer1, false);
-        ShowMessage(QStringLiteral("Что-то настроения нет, умереть что-ли?!"));
+        ShowMessage(tr("Что-то настроения нет, умереть что-ли?!"));
         EndProgram(0);
         return;
     }
@@ -250,7 +255,7 @@ void TForm1::N2Click() {
 }
 
 void TForm1::N3Click() {
-    const QString path = SaveFileDialog(QStringLiteral("Сохранить игру"), saveFilter);
+    const QString path = SaveFileDialog(tr("Сохранить игру"), SaveFilter());
     if (path.isEmpty())
         return;
     Game.SaveFileName = path;
@@ -258,7 +263,7 @@ void TForm1::N3Click() {
 }
 
 void TForm1::N4Click() {
-    const QString path = OpenFileDialog(QStringLiteral("Загрузить игру"), saveFilter);
+    const QString path = OpenFileDialog(tr("Загрузить игру"), SaveFilter());
     if (path.isEmpty())
         return;
     Game.SaveFileName = path;
@@ -289,39 +294,39 @@ void TForm1::Save() {
         name.remove(0, 1);
     // A name of blanks alone is no name either.
     if (name.isEmpty()) {
-        ShowMessage(QStringLiteral("Задайте имя сохраняемому файлу"));
+        ShowMessage(tr("Задайте имя сохраняемому файлу"));
         return;
     }
 
     SaveRecord record = RecordFromGame(Game);
     record.ClockInterval = Timer1->interval();
-    record.JobWord = Label20->text();
-    record.StatusWord = Label19->text();
+    record.JobWord = jobWord_;
+    record.StatusWord = statusWord_;
 
     // Written beside the old file and put in its place only when whole.
     QSaveFile file(WithSaveExtension(name));
     if (!file.open(QIODevice::WriteOnly)) {
-        ShowMessage(QStringLiteral("Файл сохранить не удалось"));
+        ShowMessage(tr("Файл сохранить не удалось"));
         return;
     }
     const QByteArray bytes = EncodeSave(record);
     // Flushed here: a full disk found only while committing would pass unnoticed.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
-        ShowMessage(QStringLiteral("Файл сохранить не удалось"));
+        ShowMessage(tr("Файл сохранить не удалось"));
         return;
     }
     if (!file.commit()) {
-        ShowMessage(QStringLiteral("Файл сохранить не удалось"));
+        ShowMessage(tr("Файл сохранить не удалось"));
         return;
     }
-    ShowMessage(QStringLiteral("Файл успешно сохранён"));
+    ShowMessage(tr("Файл успешно сохранён"));
 }
 
 void TForm1::Load() {
     QFile file(Game.SaveFileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessage(QStringLiteral("Файл открыть не удалось"));
+        ShowMessage(tr("Файл открыть не удалось"));
         return;
     }
     // A save has 32 lines; whatever follows them is never read, and a file that is no save
@@ -331,7 +336,7 @@ void TForm1::Load() {
     for (int line = 0; line < 32 && !file.atEnd() && bytes.size() < readLimit; ++line)
         bytes += file.readLine(readLimit - bytes.size());
     if (file.error() != QFileDevice::NoError) {
-        ShowMessage(QStringLiteral("Файл открыть не удалось"));
+        ShowMessage(tr("Файл открыть не удалось"));
         return;
     }
     file.close();
@@ -348,10 +353,9 @@ void TForm1::Load() {
     // An interval of 0 or less leaves the clock standing until a speed is chosen.
     SetTimerInterval(Timer1, record->ClockInterval);
     ShowSpeed();
-    Label20->setText(record->JobWord);
-    Label19->setText(record->StatusWord);
+    ShowJobWords(record->JobWord, record->StatusWord);
     ShowPlayerName();
-    ShowMessage(QStringLiteral("Файл успешно загружен"));
+    ShowMessage(tr("Файл успешно загружен"));
 
     // A type the catalogue does not know leaves the word as it was.
     if (Game.ShipType == 0 || IsOrdinaryShip(Game.ShipType) || IsUniqueShip(Game.ShipType))
@@ -359,12 +363,12 @@ void TForm1::Load() {
     if (Game.ShipType < FirstUniqueShip) {
         SetStrikeOut(Label8, false);
         Label25->setText(Game.Sails == 0 ? NoneWord() : Percent(Game.Sails));
-        Label9->setText(QStringLiteral("Судно: "));
+        Label9->setText(tr("Судно: "));
     } else {
         // Unique ships have a hull only.
         SetStrikeOut(Label8, true);
         Label25->setText(QString());
-        Label9->setText(QStringLiteral("Корпус: "));
+        Label9->setText(tr("Корпус: "));
     }
     Label26->setText(Game.Hull == 0 ? NoneWord() : Percent(Game.Hull));
     Label27->setText(Game.Crew == 0 ? NoneWord() : QString::number(Game.Crew));
@@ -424,8 +428,16 @@ void TForm1::ShowRating() {
 }
 
 void TForm1::ShowJob() {
-    Label20->setText(JobWord(Game.JobId));
-    Label19->setText(StatusWord(Game.StatusId));
+    ShowJobWords(JobWord(Game.JobId), StatusWord(Game.StatusId));
+}
+
+// The panel shows the words in the language being played; a saved game keeps them as they
+// are, whatever a loaded file had in them.
+void TForm1::ShowJobWords(const QString &job, const QString &status) {
+    jobWord_ = job;
+    statusWord_ = status;
+    Label20->setText(ShownWord("Words", job));
+    Label19->setText(ShownWord("Words", status));
 }
 
 void TForm1::ShowShip(const QString &hullCaption) {
@@ -464,7 +476,7 @@ void TForm1::SetSeaOpen(bool open) {
 }
 
 void TForm1::ShowPlayerName() {
-    Label18->setText(Game.PlayerName);
+    Label18->setText(ShownWord("Names", Game.PlayerName));
 }
 
 void TForm1::SetClockRunning(bool running) {

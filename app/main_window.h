@@ -82,7 +82,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void ShowJobWords(const QString &job, const QString &status);
+
     bool dead_ = false;
+    // The job and status words as the panel holds them, in Russian: what a save writes.
+    QString jobWord_;
+    QString statusWord_;
 };
 
 extern TForm1 *Form1;

@@ -8,12 +8,16 @@ TForm23 *Form23 = nullptr;
 
 namespace {
 const SecretCode secretCodes[] = {
-    {"gild-purse", [](GameState &g) { g.Money = SatAdd(g.Money, 100000); }, " - 100000 пиастров"},
-    {"grey-hulk-of-war", [](GameState &g) { g.ShipType = 17; }, " - лучший корабль"},
-    {"u-go-merry", [](GameState &g) { g.Mood = 30; }, " - настроение \"Супер\""},
-    {"clear-an-owed", [](GameState &g) { g.Debt = 0; }, " - ваш долг ростовщику онулируется"},
+    {"gild-purse", [](GameState &g) { g.Money = SatAdd(g.Money, 100000); },
+     QT_TRANSLATE_NOOP("TForm24", " - 100000 пиастров")},
+    {"grey-hulk-of-war", [](GameState &g) { g.ShipType = 17; },
+     QT_TRANSLATE_NOOP("TForm24", " - лучший корабль")},
+    {"u-go-merry", [](GameState &g) { g.Mood = 30; },
+     QT_TRANSLATE_NOOP("TForm24", " - настроение \"Супер\"")},
+    {"clear-an-owed", [](GameState &g) { g.Debt = 0; },
+     QT_TRANSLATE_NOOP("TForm24", " - ваш долг ростовщику онулируется")},
     {"o-be-some-lord", [](GameState &g) { g.Salary = 1000; },
-     " - ваша зарплата равна 1000 пиастров"},
+     QT_TRANSLATE_NOOP("TForm24", " - ваша зарплата равна 1000 пиастров")},
 };
 } // namespace
 

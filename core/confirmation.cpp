@@ -8,10 +8,10 @@
 TForm26 *Form26 = nullptr;
 
 QString NewGameQuestion() {
-    return QStringLiteral("Вы хотите начать новую игру?");
+    return TForm26::tr("Вы хотите начать новую игру?");
 }
 QString ExitQuestion() {
-    return QStringLiteral("Вы действительно хотите выйти?");
+    return TForm26::tr("Вы действительно хотите выйти?");
 }
 
 void StartNewCopyAndClose() {

@@ -1,12 +1,18 @@
 #include "core/game_state.h"
 
+#include <QCoreApplication>
+
 GameState Game;
 
 namespace {
-const char *const jobWords[] = {"Безработный", "Грузчик",   "Рыбак",
-                                "Вышибала",    "Посыльный", "Купец"};
-const char *const statusWords[] = {"Попрошайка", "Трудяга", "Трудяга",
-                                   "Мачо",       "Быстрый", "Бизнес-мэн"};
+const char *const jobWords[] = {
+    QT_TRANSLATE_NOOP("Words", "Безработный"), QT_TRANSLATE_NOOP("Words", "Грузчик"),
+    QT_TRANSLATE_NOOP("Words", "Рыбак"),       QT_TRANSLATE_NOOP("Words", "Вышибала"),
+    QT_TRANSLATE_NOOP("Words", "Посыльный"),   QT_TRANSLATE_NOOP("Words", "Купец")};
+const char *const statusWords[] = {
+    QT_TRANSLATE_NOOP("Words", "Попрошайка"), QT_TRANSLATE_NOOP("Words", "Трудяга"),
+    QT_TRANSLATE_NOOP("Words", "Трудяга"),    QT_TRANSLATE_NOOP("Words", "Мачо"),
+    QT_TRANSLATE_NOOP("Words", "Быстрый"),    QT_TRANSLATE_NOOP("Words", "Бизнес-мэн")};
 const qint32 salaries[] = {0, 5, 10, 25, 40, 100};
 } // namespace
 
@@ -24,16 +30,16 @@ qint32 SalaryForJob(int jobId) {
 
 QString MoodWord(qint32 mood) {
     if (mood >= 1 && mood <= 6)
-        return QStringLiteral("Ужасное");
+        return QCoreApplication::translate("Words", "Ужасное");
     if (mood >= 7 && mood <= 11)
-        return QStringLiteral("Плохое");
+        return QCoreApplication::translate("Words", "Плохое");
     if (mood >= 12 && mood <= 15)
-        return QStringLiteral("Нормалёк");
+        return QCoreApplication::translate("Words", "Нормалёк");
     if (mood >= 16 && mood <= 21)
-        return QStringLiteral("Хорошое");
+        return QCoreApplication::translate("Words", "Хорошое");
     if (mood >= 22 && mood <= 28)
-        return QStringLiteral("Отличное");
+        return QCoreApplication::translate("Words", "Отличное");
     if (mood >= 29 && mood <= 30)
-        return QStringLiteral("Супер!!");
+        return QCoreApplication::translate("Words", "Супер!!");
     return QString();
 }

@@ -63,7 +63,8 @@ struct GameState {
 
 extern GameState Game;
 
-// Words of the status panel, by job number 0..5.
+// Words of the status panel, by job number 0..5, in Russian as a saved game keeps them; a
+// window shows them through ShownWord("Words", ...).
 QString JobWord(int jobId);
 QString StatusWord(int statusId);
 qint32 SalaryForJob(int jobId);

@@ -3,98 +3,106 @@
 #include "core/hub.h"
 #include "core/looks.h"
 
+#include <QCoreApplication>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 
 TForm21 *Form21 = nullptr;
 
+namespace {
+// One paragraph of the help in the language being played, as its lines.
+QStringList Paragraph(const char *text) {
+    return QCoreApplication::translate("TForm21", text).split(QLatin1Char('\n'));
+}
+} // namespace
+
 QStringList HelpText() {
     const QString separator = QStringLiteral("--------------------------------------");
-    return {
-        QStringLiteral("СПРАВКА К ИГРЕ \"ТРИТОНИЯ\""),
-        separator,
-        QStringLiteral("ЦЕЛЬ - вы должны купить самый крутой "),
-        QStringLiteral("корабль, заработать 500000 пиастров, "),
-        QStringLiteral("организовать банду из семи человек."),
-        separator,
-        QStringLiteral("НАВИГАЦИЯ."),
-        QString(),
-        QStringLiteral("а) Работа - место получения новой "),
-        QStringLiteral("работы. Работу вам дадут, если вы "),
-        QStringLiteral("подходите под её требования и у вас "),
-        QStringLiteral("хватает очков рейтинга."),
-        QStringLiteral(" "),
-        QStringLiteral("б) Магазин - можно купить тот или иной "),
-        QStringLiteral("предмет, без которого не дадут новую "),
-        QStringLiteral("работу. Здесь же, если у вас есть "),
-        QStringLiteral("корабль, можно договориться с купцом "),
-        QStringLiteral("и отвезти его товар на другой остров."),
-        QString(),
-        QStringLiteral("в) Верфь - тут вы будете покупать корабли, "),
-        QStringLiteral("чинить и продавать их, нанимать и "),
-        QStringLiteral("увольнять матросов. Выбор - от шлюпа "),
-        QStringLiteral("до фрегата, а есть ещё и современные "),
-        QStringLiteral("корабли (авианосцы, подводные лодки), "),
-        QStringLiteral("о которых пока умолчу. Когда вы "),
-        QStringLiteral("покупаете новый корабль, старый "),
-        QStringLiteral("достаётся хозяину верфи, поэтому "),
-        QStringLiteral("сначала продайте его. После покупки "),
-        QStringLiteral("корабля команду придётся нанимать "),
-        QStringLiteral("заново. Цены указаны примерные."),
-        QString(),
-        QStringLiteral("г) Развлечения - говорит само за себя. "),
-        QStringLiteral("Четыре развлечения только поднимают "),
-        QStringLiteral("настроение, а ещё четыре могут "),
-        QStringLiteral("принести и немного денег."),
-        QString(),
-        QStringLiteral("д) Ростовщик - \"банк в 17-ом веке\", так и "),
-        QStringLiteral("есть. Долг растёт на 10% в неделю, "),
-        QStringLiteral("вклад - на 5% в неделю. Пока вы не "),
-        QStringLiteral("вернёте долг, новых денег ростовщик "),
-        QStringLiteral("в долг не даст."),
-        QString(),
-        QStringLiteral("е) Рынок - сразу скажу, что вы неправильно "),
-        QStringLiteral("подумали: здесь не торгуют, здесь вы - "),
-        QStringLiteral("вор. Создайте банду, найдите в неё "),
-        QStringLiteral("людей, купите холодное и огнестрельное "),
-        QStringLiteral("оружие и идите на дело. Начинать "),
-        QStringLiteral("придётся с кошельков и мобильных "),
-        QStringLiteral("телефонов, а до магазина ещё надо "),
-        QStringLiteral("дорасти."),
-        QString(),
-        QStringLiteral("ж) Море - здесь вы осуществляете свои "),
-        QStringLiteral("плавания по морской карте. Договоритесь "),
-        QStringLiteral("в магазине о грузе и плывите на "),
-        QStringLiteral("названный остров - какой именно, "),
-        QStringLiteral("подскажет судовой журнал внизу окна "),
-        QStringLiteral("моря. Штормы ломают мачты и рвут "),
-        QStringLiteral("паруса. Пираты обстреливают корабль, "),
-        QStringLiteral("но сильный корабль сам их потопит и "),
-        QStringLiteral("получит немного денег. Корабль в "),
-        QStringLiteral("плохом состоянии (паруса и корпус) в "),
-        QStringLiteral("море не выйдет, пока его не починят."),
-        separator,
-        QStringLiteral("СОВЕТЫ ОТ АВТОРА."),
-        QStringLiteral("Я рекомендую вам:"),
-        QStringLiteral("1) Брать в долг как можно реже: "),
-        QStringLiteral("проценты могут обогнать зарплату."),
-        QStringLiteral("2) Продавать старый корабль, прежде "),
-        QStringLiteral("чем покупать новый."),
-        QStringLiteral("3) Не играть в азартные игры, пока не "),
-        QStringLiteral("заработаете достаточно денег: выиграть "),
-        QStringLiteral("там трудно."),
-        separator,
-        QStringLiteral("НАПОСЛЕДОК."),
-        QStringLiteral("Пройдите игру до конца: в награду вы "),
-        QStringLiteral("узнаете коды (много денег, лучший "),
-        QStringLiteral("корабль и многое другое), с которыми "),
-        QStringLiteral("играть станет ещё интереснее."),
-        separator,
-        QStringLiteral("\"Тритония\""),
-        QStringLiteral("Права принадлежат проекту \"Тритония\""),
-        QStringLiteral("Разработка: проект \"Тритония\""),
-        QStringLiteral("Выпуск 2026 года"),
-    };
+    QStringList lines;
+    lines << Paragraph(QT_TRANSLATE_NOOP("TForm21", "СПРАВКА К ИГРЕ \"ТРИТОНИЯ\""));
+    lines << separator;
+    lines << Paragraph(QT_TRANSLATE_NOOP("TForm21", "ЦЕЛЬ - вы должны купить самый крутой \n"
+                                                    "корабль, заработать 500000 пиастров, \n"
+                                                    "организовать банду из семи человек."));
+    lines << separator;
+    lines << Paragraph(QT_TRANSLATE_NOOP("TForm21", "НАВИГАЦИЯ."));
+    lines << QString();
+    lines << Paragraph(QT_TRANSLATE_NOOP("TForm21", "а) Работа - место получения новой \n"
+                                                    "работы. Работу вам дадут, если вы \n"
+                                                    "подходите под её требования и у вас \n"
+                                                    "хватает очков рейтинга."));
+    lines << QStringLiteral(" ");
+    lines << Paragraph(QT_TRANSLATE_NOOP("TForm21", "б) Магазин - можно купить тот или иной \n"
+                                                    "предмет, без которого не дадут новую \n"
+                                                    "работу. Здесь же, если у вас есть \n"
+                                                    "корабль, можно договориться с купцом \n"
+                                                    "и отвезти его товар на другой остров."));
+    lines << QString();
+    lines << Paragraph(QT_TRANSLATE_NOOP("TForm21", "в) Верфь - тут вы будете покупать корабли, \n"
+                                                    "чинить и продавать их, нанимать и \n"
+                                                    "увольнять матросов. Выбор - от шлюпа \n"
+                                                    "до фрегата, а есть ещё и современные \n"
+                                                    "корабли (авианосцы, подводные лодки), \n"
+                                                    "о которых пока умолчу. Когда вы \n"
+                                                    "покупаете новый корабль, старый \n"
+                                                    "достаётся хозяину верфи, поэтому \n"
+                                                    "сначала продайте его. После покупки \n"
+                                                    "корабля команду придётся нанимать \n"
+                                                    "заново. Цены указаны примерные."));
+    lines << QString();
+    lines << Paragraph(QT_TRANSLATE_NOOP("TForm21", "г) Развлечения - говорит само за себя. \n"
+                                                    "Четыре развлечения только поднимают \n"
+                                                    "настроение, а ещё четыре могут \n"
+                                                    "принести и немного денег."));
+    lines << QString();
+    lines << Paragraph(QT_TRANSLATE_NOOP("TForm21", "д) Ростовщик - \"банк в 17-ом веке\", так и \n"
+                                                    "есть. Долг растёт на 10% в неделю, \n"
+                                                    "вклад - на 5% в неделю. Пока вы не \n"
+                                                    "вернёте долг, новых денег ростовщик \n"
+                                                    "в долг не даст."));
+    lines << QString();
+    lines << Paragraph(QT_TRANSLATE_NOOP("TForm21", "е) Рынок - сразу скажу, что вы неправильно \n"
+                                                    "подумали: здесь не торгуют, здесь вы - \n"
+                                                    "вор. Создайте банду, найдите в неё \n"
+                                                    "людей, купите холодное и огнестрельное \n"
+                                                    "оружие и идите на дело. Начинать \n"
+                                                    "придётся с кошельков и мобильных \n"
+                                                    "телефонов, а до магазина ещё надо \n"
+                                                    "дорасти."));
+    lines << QString();
+    lines << Paragraph(QT_TRANSLATE_NOOP("TForm21", "ж) Море - здесь вы осуществляете свои \n"
+                                                    "плавания по морской карте. Договоритесь \n"
+                                                    "в магазине о грузе и плывите на \n"
+                                                    "названный остров - какой именно, \n"
+                                                    "подскажет судовой журнал внизу окна \n"
+                                                    "моря. Штормы ломают мачты и рвут \n"
+                                                    "паруса. Пираты обстреливают корабль, \n"
+                                                    "но сильный корабль сам их потопит и \n"
+                                                    "получит немного денег. Корабль в \n"
+                                                    "плохом состоянии (паруса и корпус) в \n"
+                                                    "море не выйдет, пока его не починят."));
+    lines << separator;
+    lines << Paragraph(QT_TRANSLATE_NOOP("TForm21", "СОВЕТЫ ОТ АВТОРА.\n"
+                                                    "Я рекомендую вам:\n"
+                                                    "1) Брать в долг как можно реже: \n"
+                                                    "проценты могут обогнать зарплату.\n"
+                                                    "2) Продавать старый корабль, прежде \n"
+                                                    "чем покупать новый.\n"
+                                                    "3) Не играть в азартные игры, пока не \n"
+                                                    "заработаете достаточно денег: выиграть \n"
+                                                    "там трудно."));
+    lines << separator;
+    lines << Paragraph(QT_TRANSLATE_NOOP("TForm21", "НАПОСЛЕДОК.\n"
+                                                    "Пройдите игру до конца: в награду вы \n"
+                                                    "узнаете коды (много денег, лучший \n"
+                                                    "корабль и многое другое), с которыми \n"
+                                                    "играть станет ещё интереснее."));
+    lines << separator;
+    lines << Paragraph(QT_TRANSLATE_NOOP("TForm21", "\"Тритония\"\n"
+                                                    "Права принадлежат проекту \"Тритония\"\n"
+                                                    "Разработка: проект \"Тритония\"\n"
+                                                    "Выпуск 2026 года"));
+    return lines;
 }
 
 TForm21::TForm21(QWidget *parent) : Form(parent) {

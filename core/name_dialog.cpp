@@ -4,6 +4,7 @@
 #include "core/hub.h"
 #include "core/looks.h"
 #include "core/name_box.h"
+#include "core/words.h"
 
 TForm22 *Form22 = nullptr;
 
@@ -22,7 +23,7 @@ void TForm22::Button3Click() {
     QString name = Edit1->text();
     while (name.startsWith(QLatin1Char(' ')))
         name.remove(0, 1);
-    Game.PlayerName = name.isEmpty() ? QStringLiteral("Аноним") : name;
+    Game.PlayerName = name.isEmpty() ? AnonymousPlayer() : name;
     Hub().ShowPlayerName();
     Close();
     Hub().SetClockRunning(true);
@@ -30,7 +31,7 @@ void TForm22::Button3Click() {
 
 void TForm22::FormClose() {
     if (Game.PlayerName.isEmpty())
-        Game.PlayerName = QStringLiteral("Аноним");
+        Game.PlayerName = AnonymousPlayer();
     Hub().ShowPlayerName();
     // However the dialog is closed, the game begins: otherwise it would sit frozen.
     Hub().SetClockRunning(true);

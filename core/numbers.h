@@ -1,6 +1,7 @@
 // Arithmetic on game values: held at the 32-bit limits instead of wrapping round.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 #include <limits>
@@ -25,7 +26,7 @@ constexpr qint32 SatMul(qint32 a, qint32 b) {
 
 // Money as the status panel shows it: "n пиастров".
 inline QString Piastres(qint32 amount) {
-    return QString::number(amount) + QStringLiteral(" пиастров");
+    return QCoreApplication::translate("Money", "%1 пиастров").arg(amount);
 }
 
 // Sails, hull and the repair bars in percent: "n%".

@@ -4,6 +4,7 @@
 #include "core/hub.h"
 #include "core/looks.h"
 #include "core/name_box.h"
+#include "core/words.h"
 
 TForm25 *Form25 = nullptr;
 
@@ -18,7 +19,7 @@ TForm25::TForm25(QWidget *parent) : Form(parent) {
 }
 
 void TForm25::FormActivate() {
-    Edit1->setText(Game.PlayerName);
+    Edit1->setText(ShownWord("Names", Game.PlayerName));
     switch (Hub().ClockInterval()) {
     case 1500:
         RadioButton3->setChecked(true);
@@ -36,7 +37,10 @@ void TForm25::FormActivate() {
 
 // The name exactly as typed, even an empty one.
 void TForm25::Button1Click() {
-    Game.PlayerName = Edit1->text();
+    // The default name shown in the player's language stays the game's own default.
+    const QString typed = Edit1->text();
+    if (typed != ShownWord("Names", Game.PlayerName))
+        Game.PlayerName = typed;
     Hub().ShowPlayerName();
 }
 

@@ -1,5 +1,7 @@
 #include "core/platform.h"
 
+#include "core/language.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -36,8 +38,8 @@ void ShowMessage(const QString &text) {
         Hooks().message(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Тритония"), text, QMessageBox::Ok,
-                    DialogParent());
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("Platform", "Тритония"), text,
+                    QMessageBox::Ok, DialogParent());
     // A message may repeat what was typed, any character at all.
     box.setFont(WithFallbacks(box.font()));
     box.exec();
@@ -61,7 +63,7 @@ void Randomize() {
 }
 
 QString ConversionErrorText(const QString &text) {
-    return QStringLiteral("\"%1\" не является целым числом").arg(text);
+    return QCoreApplication::translate("Platform", "\"%1\" не является целым числом").arg(text);
 }
 
 bool StrToInt(const QString &text, qint32 &value) {
@@ -107,7 +109,11 @@ bool StartNewCopy() {
     if (Hooks().startNewCopy)
         return Hooks().startNewCopy();
     // Always our own executable, never a name looked up in the current folder.
-    return QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(), NewCopyArguments());
+}
+
+QStringList NewCopyArguments() {
+    return {QStringLiteral("--language"), GameLanguage()};
 }
 
 void OpenLink(const QString &link) {

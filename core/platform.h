@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 
@@ -41,6 +42,8 @@ QString SaveFileDialog(const QString &title, const QString &filter);
 
 // Starts a fresh copy of this program from its own executable; the result is only reported.
 bool StartNewCopy();
+// What the new copy is started with: the language of this game, which the new game keeps.
+QStringList NewCopyArguments();
 
 // Asks the desktop to open a mail or web link; the result is not looked at.
 void OpenLink(const QString &link);

@@ -3,11 +3,12 @@
 // a hull only. Any other number, as a saved file may hold, is no ship either.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
 struct ShipInfo {
-    QString name;      // the ship word of the status panel and the shipyard; empty for no ship
+    QString name;      // the ship word in Russian, as the catalogue names her; empty for no ship
     qint32 price;      // what the shipyard asks for her
     qint32 salePrice;  // what the shipyard pays for her, whatever her condition
     qint32 crewLimit;  // most sailors she carries
@@ -29,17 +30,18 @@ inline bool IsUniqueShip(qint32 type) {
     return type >= FirstUniqueShip && type <= LastUniqueShip;
 }
 
-// The main window's ship word: "Отсутсвует" without a ship (at a new game and after loading),
-// the ship's name for 1..9, "Уникальный" for 10..17.
+// The main window's and the shipyard's ship word, in the language being played: "Отсутсвует"
+// without a ship (at a new game and after loading), the ship's name for 1..9, "Уникальный" for
+// 10..17.
 QString ShipWord(qint32 type);
 
 // The three words of having no ship, each where the game uses it.
 inline QString NoShipWord() {
-    return QStringLiteral("Отсутсвует");
+    return QCoreApplication::translate("Ships", "Отсутсвует");
 } // new game, loading
 inline QString SoldShipWord() {
-    return QStringLiteral("Отсутствует");
+    return QCoreApplication::translate("Ships", "Отсутствует");
 } // shipyard after a sale
 inline QString NoneWord() {
-    return QStringLiteral("нет");
+    return QCoreApplication::translate("Ships", "нет");
 } // status panel after a sale

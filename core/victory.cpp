@@ -7,22 +7,22 @@
 TForm24 *Form24 = nullptr;
 
 QStringList VictoryText() {
-    QStringList lines = {
-        QStringLiteral("ПОЗДРАВЛЯЮ ВАС!!! Вы прошли игру "),
-        QStringLiteral("\"Тритония\" полностью!!!"),
-        QStringLiteral("Если хотите, можете пройти её снова, но "),
-        QStringLiteral("только с кодами."),
-        QStringLiteral("Для этого найдите в главном окне \"секретную "),
-        QStringLiteral("область\" - она находится под текущим временем и "),
-        QStringLiteral("представляет из себя 1 пиксель закрашенный "),
-        QStringLiteral("красным цветом (при наведении мышкой на эту "),
-        QStringLiteral("область курсор принимает вид руки). Нажмите на эту "),
-        QStringLiteral("область, появится окно ввода кодов. Введите "),
-        QStringLiteral("понравивщиеся вами коды:"),
-    };
+    QStringList lines = TForm24::tr("ПОЗДРАВЛЯЮ ВАС!!! Вы прошли игру \n"
+                                    "\"Тритония\" полностью!!!\n"
+                                    "Если хотите, можете пройти её снова, но \n"
+                                    "только с кодами.\n"
+                                    "Для этого найдите в главном окне \"секретную \n"
+                                    "область\" - она находится под текущим временем и \n"
+                                    "представляет из себя 1 пиксель закрашенный \n"
+                                    "красным цветом (при наведении мышкой на эту \n"
+                                    "область курсор принимает вид руки). Нажмите на эту \n"
+                                    "область, появится окно ввода кодов. Введите \n"
+                                    "понравивщиеся вами коды:")
+                            .split(QLatin1Char('\n'));
+    // The codes are typed the same in every language; only what they do is told in it.
     for (const SecretCode &code : SecretCodes())
-        lines << QString::fromLatin1(code.code) + QString::fromUtf8(code.told);
-    lines << QStringLiteral("------------") << QStringLiteral("Удачи Вам!");
+        lines << QString::fromLatin1(code.code) + TForm24::tr(code.told);
+    lines << QStringLiteral("------------") << TForm24::tr("Удачи Вам!");
     return lines;
 }
 

@@ -33,20 +33,20 @@ void TForm7::Button1Click() {
         return; // the dialog stays open with the text as typed
 
     if (Game.Money < Bet || Bet <= 0) {
-        ShowMessage(QStringLiteral("На что играть собрался, на раздевание?"));
+        ShowMessage(tr("На что играть собрался, на раздевание?"));
         Close();
         return;
     }
 
     if (Random(2) == 1) {
         Game.Money = SatAdd(Game.Money, Bet);
-        ShowMessage(QStringLiteral("Вы нас \"грабите\", как не стыдно!"));
+        ShowMessage(tr("Вы нас \"грабите\", как не стыдно!"));
         Game.Mood = SatAdd(Game.Mood, 5);
         if (Bet >= 100)
             Game.Mood = SatAdd(Game.Mood, 10);
     } else {
         Game.Money = SatSub(Game.Money, Bet);
-        ShowMessage(QStringLiteral("Вы очень добрый и щедрый человек!"));
+        ShowMessage(tr("Вы очень добрый и щедрый человек!"));
         Game.Mood = SatSub(Game.Mood, 1);
     }
     Hub().Nastroi();

@@ -12,15 +12,15 @@ TForm5 *Form5 = nullptr;
 
 QString NoMoneyRemark(int index) {
     static const char *const remarks[5] = {
-        "Подзаработай чуть-чуть",
-        "А денег-то нет!",
-        "Халявник, значит. В жизни бесплатного ничего нет!",
-        "На какие Шиши?!",
-        "Вот умора, там же цена написана!",
+        QT_TRANSLATE_NOOP("TForm5", "Подзаработай чуть-чуть"),
+        QT_TRANSLATE_NOOP("TForm5", "А денег-то нет!"),
+        QT_TRANSLATE_NOOP("TForm5", "Халявник, значит. В жизни бесплатного ничего нет!"),
+        QT_TRANSLATE_NOOP("TForm5", "На какие Шиши?!"),
+        QT_TRANSLATE_NOOP("TForm5", "Вот умора, там же цена написана!"),
     };
     if (index < 0 || index >= 5)
         return QString();
-    return QString::fromUtf8(remarks[index]);
+    return QCoreApplication::translate("TForm5", remarks[index]);
 }
 
 TForm5::TForm5(QWidget *parent) : Form(parent) {

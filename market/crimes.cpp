@@ -2,10 +2,16 @@
 
 #include "core/numbers.h"
 
+#include <QCoreApplication>
+
+// The captions are the market's buttons' own, in the market window's words.
 const CrimeTarget CrimeTargets[CrimeTargetCount] = {
-    {"Кража сумочек", 2, 1, 1, 50, 1},      {"Ограбить дом", 3, 2, 2, 75, 2},
-    {"Ограбить лавку", 4, 3, 3, 150, 3},    {"Ограбить магазин", 5, 4, 4, 250, 8},
-    {"Ограбить рост-ка", 7, 5, 5, 500, 10}, {"Грабануть банк", 7, 6, 6, 3000, 15},
+    {QT_TRANSLATE_NOOP("TForm11", "Кража сумочек"), 2, 1, 1, 50, 1},
+    {QT_TRANSLATE_NOOP("TForm11", "Ограбить дом"), 3, 2, 2, 75, 2},
+    {QT_TRANSLATE_NOOP("TForm11", "Ограбить лавку"), 4, 3, 3, 150, 3},
+    {QT_TRANSLATE_NOOP("TForm11", "Ограбить магазин"), 5, 4, 4, 250, 8},
+    {QT_TRANSLATE_NOOP("TForm11", "Ограбить рост-ка"), 7, 5, 5, 500, 10},
+    {QT_TRANSLATE_NOOP("TForm11", "Грабануть банк"), 7, 6, 6, 3000, 15},
 };
 
 bool GangReadyFor(const CrimeTarget &target, qint32 gangSize, qint32 coldWeaponId,
@@ -16,31 +22,31 @@ bool GangReadyFor(const CrimeTarget &target, qint32 gangSize, qint32 coldWeaponI
 }
 
 QStringList SuccessTextsFor(qint32 sum) {
-    const QString s = QString::number(sum);
+    const QString loot = Piastres(sum);
     return {
-        QStringLiteral("Е-е-е, чувак ") + s + QStringLiteral(" пиастров") + QStringLiteral(" наши"),
-        QStringLiteral("Йоуу, мы замутили целых ") + s + QStringLiteral(" пиастров") +
-            QStringLiteral("!!"),
-        QStringLiteral("У нас плюс ") + Piastres(sum),
-        QStringLiteral("У нас кармане уже ") + Piastres(sum),
-        QStringLiteral("Отлично сработались. Вознаграждение ") + Piastres(sum),
-        QStringLiteral("Ну, что сказать, \n        + ") + Piastres(sum),
+        QCoreApplication::translate("Crimes", "Е-е-е, чувак %1 наши").arg(loot),
+        QCoreApplication::translate("Crimes", "Йоуу, мы замутили целых %1!!").arg(loot),
+        QCoreApplication::translate("Crimes", "У нас плюс %1").arg(loot),
+        QCoreApplication::translate("Crimes", "У нас кармане уже %1").arg(loot),
+        QCoreApplication::translate("Crimes", "Отлично сработались. Вознаграждение %1").arg(loot),
+        QCoreApplication::translate("Crimes", "Ну, что сказать, \n        + %1").arg(loot),
     };
 }
 
 QString FineText(qint32 sum) {
-    return QStringLiteral("Вы облажались, с вас штраф в размере \n       ") + Piastres(sum);
+    return QCoreApplication::translate("Crimes", "Вы облажались, с вас штраф в размере \n       %1")
+        .arg(Piastres(sum));
 }
 
 QString EscapeText() {
-    return QStringLiteral("Вас запалили, вы еле унесли ноги.");
+    return QCoreApplication::translate("Crimes", "Вас запалили, вы еле унесли ноги.");
 }
 
 QStringList StoryLines(qint32 gangSize) {
     return {
-        QStringLiteral("Вы собрались на дело..."),
-        QStringLiteral("Ночью..."),
-        QStringLiteral("Банда - ") + QString::number(gangSize) + QStringLiteral(" человек(а)"),
-        QStringLiteral("Итак..."),
+        QCoreApplication::translate("Crimes", "Вы собрались на дело..."),
+        QCoreApplication::translate("Crimes", "Ночью..."),
+        QCoreApplication::translate("Crimes", "Банда - %1 человек(а)").arg(gangSize),
+        QCoreApplication::translate("Crimes", "Итак..."),
     };
 }

@@ -1,8 +1,9 @@
 #include "market/gang_name.h"
 
-#include "core/name_box.h"
 #include "core/game_state.h"
 #include "core/looks.h"
+#include "core/name_box.h"
+#include "core/words.h"
 #include "market/market.h"
 
 TForm12 *Form12 = nullptr;
@@ -35,8 +36,8 @@ void TForm12::Button1Click() {
     Game.GangSize = 0;
     Game.GangName = Edit1->text();
     if (Game.GangName.isEmpty())
-        Game.GangName = QStringLiteral("Анонимная банда");
-    Form11->Label10->setText(Game.GangName);
+        Game.GangName = AnonymousGang();
+    Form11->ShowGangName();
     Form11->Button14->setEnabled(false);
     Form11->Button15->setEnabled(true);
     Form11->Button16->setEnabled(true);

@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/platform.h"
 #include "core/timers.h"
+#include "core/words.h"
 #include "market/crime_story.h"
 #include "market/crimes.h"
 #include "market/gang_name.h"
@@ -77,7 +78,7 @@ void TForm11::FormActivate() {
     if (const std::optional<qint32> limit = GangLimitForJob(Game.JobId))
         Game.GangLimit = *limit;
 
-    Label2->setText(QString::number(Game.GangSize) + QStringLiteral(" человек"));
+    ShowGangSize();
 
     Game.MarketVisits = SatAdd(Game.MarketVisits, 1);
     if (Game.MarketVisits == 1)
@@ -87,9 +88,17 @@ void TForm11::FormActivate() {
     Button15->setEnabled(Game.GangExists);
     Button16->setEnabled(Game.GangExists);
 
-    Label10->setText(Game.GangName);
+    ShowGangName();
 
     Form13->newfriends();
+}
+
+void TForm11::ShowGangSize() {
+    Label2->setText(tr("%1 человек").arg(Game.GangSize));
+}
+
+void TForm11::ShowGangName() {
+    Label10->setText(ShownWord("Names", Game.GangName));
 }
 
 bool TForm11::buy(qint32 price) {
@@ -168,7 +177,7 @@ void TForm11::Button15Click() {
     Button14->setEnabled(true);
     Button15->setEnabled(false);
     Button16->setEnabled(false);
-    Label2->setText(QStringLiteral("0 человек"));
+    ShowGangSize();
     for (QLabel *slot : {Label3, Label4, Label5, Label6, Label7, Label8, Label9})
         slot->setText(EmptySlotText());
 }
@@ -178,9 +187,9 @@ void TForm11::Button16Click() {
 }
 
 void TForm11::Timer1Timer() {
-    Label11->setText(QStringLiteral("Бандитов ") + QString::number(Game.GangSize));
-    Label12->setText(Game.ColdWeaponName);
-    Label13->setText(Game.FirearmName);
+    Label11->setText(tr("Бандитов %1").arg(Game.GangSize));
+    Label12->setText(ShownWord("Weapons", Game.ColdWeaponName));
+    Label13->setText(ShownWord("Weapons", Game.FirearmName));
     const bool anyone = Game.GangSize != 0;
     for (QPushButton *target : {Button17, Button18, Button19, Button20, Button21, Button22})
         target->setEnabled(anyone);

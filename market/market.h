@@ -43,6 +43,10 @@ public:
     void Button22Click();
     void Timer1Timer();
 
+    // The gang page's count, "n человек", and the gang's name.
+    void ShowGangSize();
+    void ShowGangName();
+
     // Pays price if the money is there; says whether it was paid.
     bool buy(qint32 price);
 

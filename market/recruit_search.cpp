@@ -10,8 +10,21 @@
 TForm13 *Form13 = nullptr;
 
 namespace {
-const QString searchText = QStringLiteral("Поиск...Ищу...");
 const QColor grey{0x80, 0x80, 0x80};
+
+// The search's words as far as the given letter: a line break is no letter of its own, it comes
+// with the letter after it.
+QString TypedSoFar(const QString &words, qint32 letters) {
+    qsizetype end = 0;
+    for (qint32 typed = 0; end < words.size() && typed < letters; ++end)
+        if (words.at(end) != QLatin1Char('\n'))
+            ++typed;
+    return words.left(end);
+}
+
+qint32 LetterCount(const QString &words) {
+    return qint32(words.size() - words.count(QLatin1Char('\n')));
+}
 } // namespace
 
 TForm13::TForm13(QWidget *parent) : Form(parent) {
@@ -27,7 +40,8 @@ TForm13::TForm13(QWidget *parent) : Form(parent) {
 }
 
 void TForm13::FormActivate() {
-    Button1->setText(QStringLiteral("Отмена поиска"));
+    Button1->setText(tr("Отмена поиска"));
+    recruitsOffered_ = false;
     RecruitsFound = SatSub(Game.GangLimit, Game.GangSize);
     SetTimerEnabled(Timer1, true);
     Label1->clear();
@@ -36,24 +50,22 @@ void TForm13::FormActivate() {
 
 void TForm13::Timer1Timer() {
     SearchStep = SatAdd(SearchStep, 1);
-    if (SearchStep == 9)
-        Label1->setText(Label1->text() + QStringLiteral("\n"));
-    Label1->setText(Label1->text() + searchText.mid(SearchStep - 1, 1));
-    if (SearchStep >= searchText.size()) {
+    const QString words = tr("Поиск...\nИщу...");
+    Label1->setText(TypedSoFar(words, SearchStep));
+    if (SearchStep >= LetterCount(words)) {
         SetTimerEnabled(Timer1, false);
-        Label1->setText(QStringLiteral("Найдено \n") + QString::number(RecruitsFound) +
-                        QStringLiteral(" бандитов"));
-        Button1->setText(RecruitsFound == 0 ? QStringLiteral("Очень жаль")
-                                            : QStringLiteral("Принять в банду"));
+        Label1->setText(tr("Найдено \n%1 бандитов").arg(RecruitsFound));
+        recruitsOffered_ = RecruitsFound != 0;
+        Button1->setText(recruitsOffered_ ? tr("Принять в банду") : tr("Очень жаль"));
     }
 }
 
 void TForm13::Button1Click() {
-    if (Button1->text() == QStringLiteral("Принять в банду")) {
+    if (recruitsOffered_) {
         Game.GangSize = SatAdd(Game.GangSize, RecruitsFound);
         newfriends();
     }
-    Form11->Label2->setText(QString::number(Game.GangSize) + QStringLiteral(" человек"));
+    Form11->ShowGangSize();
     Close();
 }
 

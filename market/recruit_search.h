@@ -27,6 +27,10 @@ public:
 protected:
     void FormActivate() override;
     void FormClose() override;
+
+private:
+    // The search is over and found someone: the button takes them into the gang.
+    bool recruitsOffered_ = false;
 };
 
 extern TForm13 *Form13;

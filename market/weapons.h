@@ -12,8 +12,10 @@ struct Weapon {
     const char *caption; // as the button reads, with the price
     qint32 price;
     WeaponKind kind;
-    qint32 id;        // 1..6 within its kind; the higher, the better
-    const char *name; // as the crime page shows it; not always the caption less its price
+    qint32 id; // 1..6 within its kind; the higher, the better
+    // As the game keeps it, in Russian; the crime page shows it in the player's language.
+    // Not always the caption less its price.
+    const char *name;
 };
 
 // Button1 .. Button12 of the page "Покупки", in that order.

@@ -26,8 +26,9 @@ bool Fits(qint64 balance) {
     return balance >= std::numeric_limits<qint32>::min() &&
            balance <= std::numeric_limits<qint32>::max();
 }
-const QString purseFull = QStringLiteral("Куда тебе столько? В кошелёк уже не влезет!");
-const QString chestFull = QStringLiteral("Столько и в мой сундук не влезет!");
+const char *const purseFull =
+    QT_TRANSLATE_NOOP("TForm8", "Куда тебе столько? В кошелёк уже не влезет!");
+const char *const chestFull = QT_TRANSLATE_NOOP("TForm8", "Столько и в мой сундук не влезет!");
 } // namespace
 
 TForm8::TForm8(QWidget *parent) : Form(parent) {
@@ -41,19 +42,45 @@ TForm8::TForm8(QWidget *parent) : Form(parent) {
     connect(Button2, &QPushButton::clicked, this, &TForm8::Button2Click);
 }
 
+QString TForm8::Caption(Operation operation) {
+    switch (operation) {
+    case Operation::Borrow:
+        return tr("Взять в долг !");
+    case Operation::Repay:
+        return tr("Отдать долг !");
+    case Operation::Deposit:
+        return tr("Отдать на хранение !");
+    case Operation::Withdraw:
+        return tr("Забрать свои деньги !");
+    }
+    return QString();
+}
+
+void TForm8::SetOperation(Operation operation) {
+    operation_ = operation;
+    Button1->setText(Caption(operation));
+}
+
 void TForm8::Button1Click() {
     qint32 sum = 0;
     if (!StrToInt(Edit1->text(), sum))
         return;
-    const QString operation = Button1->text();
-    if (operation == Operation::Borrow)
+    if (!operation_)
+        return;
+    switch (*operation_) {
+    case Operation::Borrow:
         Borrow(sum);
-    else if (operation == Operation::Deposit)
+        break;
+    case Operation::Deposit:
         PutOnDeposit(sum);
-    else if (operation == Operation::Repay)
+        break;
+    case Operation::Repay:
         Repay(sum);
-    else if (operation == Operation::Withdraw)
+        break;
+    case Operation::Withdraw:
         Withdraw(sum);
+        break;
+    }
 }
 
 void TForm8::Button2Click() {
@@ -64,7 +91,7 @@ void TForm8::Borrow(qint32 sum) {
     const qint32 limit = Form6->LoanLimit;
     if (sum >= smallestSum && sum <= limit) {
         if (!Fits(qint64(Game.Money) + sum) || !Fits(qint64(Game.Debt) + sum)) {
-            ShowMessage(Fits(qint64(Game.Money) + sum) ? chestFull : purseFull);
+            ShowMessage(Fits(qint64(Game.Money) + sum) ? tr(chestFull) : tr(purseFull));
             return;
         }
         Game.Debt = SatAdd(Game.Debt, sum);
@@ -74,16 +101,15 @@ void TForm8::Borrow(qint32 sum) {
         return;
     }
     if (sum > limit)
-        ShowMessage(QStringLiteral("А... губу раскатал... Больше ") + QString::number(limit) +
-                    QStringLiteral(" не дам!!"));
+        ShowMessage(tr("А... губу раскатал... Больше %1 не дам!!").arg(limit));
     if (sum < smallestSum)
-        ShowMessage(QStringLiteral("Такие маленькие суммы в долг не даю!"));
+        ShowMessage(tr("Такие маленькие суммы в долг не даю!"));
 }
 
 void TForm8::PutOnDeposit(qint32 sum) {
     if (sum >= smallestSum && sum <= Game.Money) {
         if (!Fits(qint64(Game.Deposit) + sum)) {
-            ShowMessage(chestFull);
+            ShowMessage(tr(chestFull));
             return;
         }
         Game.Deposit = SatAdd(Game.Deposit, sum);
@@ -93,9 +119,9 @@ void TForm8::PutOnDeposit(qint32 sum) {
         return;
     }
     if (sum > Game.Money)
-        ShowMessage(QStringLiteral("Сначала заработай столько!"));
+        ShowMessage(tr("Сначала заработай столько!"));
     if (sum < smallestSum)
-        ShowMessage(QStringLiteral("Такие маленькие суммы не беру!"));
+        ShowMessage(tr("Такие маленькие суммы не беру!"));
 }
 
 void TForm8::Repay(qint32 sum) {
@@ -107,18 +133,18 @@ void TForm8::Repay(qint32 sum) {
         return;
     }
     if (sum > Game.Debt)
-        ShowMessage(QStringLiteral("А мне больше и не надо!"));
+        ShowMessage(tr("А мне больше и не надо!"));
     if (sum > Game.Money)
-        ShowMessage(QStringLiteral("Сначала заработай столько!"));
+        ShowMessage(tr("Сначала заработай столько!"));
     if (!enough)
-        ShowMessage(QStringLiteral("Такие маленькие суммы не беру!"));
+        ShowMessage(tr("Такие маленькие суммы не беру!"));
 }
 
 void TForm8::Withdraw(qint32 sum) {
     const bool enough = sum >= smallestSum || WholeRemainder(sum, Game.Deposit);
     if (sum <= Game.Deposit && enough) {
         if (!Fits(qint64(Game.Money) + sum)) {
-            ShowMessage(purseFull);
+            ShowMessage(tr(purseFull));
             return;
         }
         Game.Deposit = SatSub(Game.Deposit, sum);
@@ -127,9 +153,9 @@ void TForm8::Withdraw(qint32 sum) {
         return;
     }
     if (sum > Game.Deposit)
-        ShowMessage(QStringLiteral("Всё, что должен я отдам, но не больше!"));
+        ShowMessage(tr("Всё, что должен я отдам, но не больше!"));
     if (!enough)
-        ShowMessage(QStringLiteral("За такой мелочью каждый раз в карман я лезть не буду"));
+        ShowMessage(tr("За такой мелочью каждый раз в карман я лезть не буду"));
 }
 
 void TForm8::Done() {

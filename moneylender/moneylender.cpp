@@ -58,7 +58,7 @@ void TForm6::ApplyButtonRule() {
 void TForm6::FormActivate() {
     ApplyButtonRule();
     if (Game.StatusId == 0) {
-        ShowMessage(QStringLiteral("Голодранец, тебе здесь нечего делать! Проваливай!"));
+        ShowMessage(tr("Голодранец, тебе здесь нечего делать! Проваливай!"));
         return;
     }
     if (Game.StatusId >= 1 && Game.StatusId <= 5)
@@ -73,8 +73,8 @@ void TForm6::Timer1Timer() {
     Hub().ShowAccounts();
 }
 
-void TForm6::AskAmount(const QString &operation, qint32 proposed) {
-    Form8->Button1->setText(operation);
+void TForm6::AskAmount(Operation operation, qint32 proposed) {
+    Form8->SetOperation(operation);
     Form8->Edit1->setText(QString::number(proposed));
     Form8->ShowModal();
     // The buttons follow the new balances at once: a second loan must not slip in before

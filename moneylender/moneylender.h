@@ -10,6 +10,9 @@
 // The largest loan for a social status 1..5; 0 for a status the moneylender does not serve.
 qint32 LoanLimitFor(qint32 statusId);
 
+// What the amount dialog is asked to do.
+enum class Operation;
+
 class TForm6 : public Form, public Ui::TForm6 {
     Q_OBJECT
 public:
@@ -35,7 +38,7 @@ private:
     // One loan at a time; a beggar gets nothing at all.
     void ApplyButtonRule();
     // Opens the amount dialog for one operation with the sum it proposes.
-    void AskAmount(const QString &operation, qint32 proposed);
+    void AskAmount(Operation operation, qint32 proposed);
 };
 
 extern TForm6 *Form6;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game's command line, run with no display at all: --help and --version answer and end,
-# anything else is an error with exit code 2 and the game never starts.
+# a language other than ru or en and anything else unknown is an error with exit code 2, and
+# the game never starts.
 set -uo pipefail
 game=$1
 unset DISPLAY WAYLAND_DISPLAY
@@ -24,8 +25,11 @@ expect() { # name, wanted exit code, wanted text (grep -E) in stdout or stderr, 
 expect "--help" 0 '^Usage: .*tritonia \[options\]' --help
 expect "--help lists --version" 0 '--version' --help
 expect "-h" 0 '^Usage:' -h
-expect "--version" 0 '^tritonia 1\.0$' --version
-expect "-v" 0 '^tritonia 1\.0$' -v
+expect "--version" 0 '^tritonia 1\.1$' --version
+expect "-v" 0 '^tritonia 1\.1$' -v
+expect "--help lists --language" 0 '--language <ru\|en>' --help
+expect "unknown language" 2 "^tritonia: unknown language 'de' \\(ru or en\\)" --language de
+expect "language without a value" 2 "^tritonia: Missing value after '--language'" --language
 expect "unknown option" 2 "^tritonia: Unknown option 'bogus'" --bogus
 expect "stray argument" 2 "^tritonia: unexpected argument 'game.tri'" game.tri
 exit $failed

@@ -8,22 +8,26 @@
 #include "core/platform.h"
 #include "core/ship_catalogue.h"
 #include "core/timers.h"
+#include "core/words.h"
 
 TForm19 *Form19 = nullptr;
 
 namespace {
+// The tales of the battles are told in the player's language.
 const PirateBand pirateBands[3] = {
     {5, 15, 456,
-     "На вас напали пираты, они об этом пожалели\nОбокрав их бедное судёнышко, вы наскребли 456  "
-     "пиастров",
-     "На вас напали пираты, вы чуть не потонули"},
+     QT_TRANSLATE_NOOP("TForm19", "На вас напали пираты, они об этом пожалели\nОбокрав их бедное "
+                                  "судёнышко, вы наскребли 456  пиастров"),
+     QT_TRANSLATE_NOOP("TForm19", "На вас напали пираты, вы чуть не потонули")},
     {7, 250, 3500,
-     "Вдруг напали пираты, вы их порвали, как тузик грелку\nВ сундуке нашли 3500  пиастров",
-     "Пираты разбомбили вас начисто, вы чудом уцелели"},
+     QT_TRANSLATE_NOOP("TForm19", "Вдруг напали пираты, вы их порвали, как тузик грелку\nВ "
+                                  "сундуке нашли 3500  пиастров"),
+     QT_TRANSLATE_NOOP("TForm19", "Пираты разбомбили вас начисто, вы чудом уцелели")},
     {10, 500, 8000,
-     "На вас напали пираты, вам хватило несколько секунд, чтобы с ними расправиться\nОни отдали "
-     "вам 8000  пиастров",
-     "В тяжёлом бою пираты одолели вас, слава Богу, вы остались в живых."},
+     QT_TRANSLATE_NOOP("TForm19", "На вас напали пираты, вам хватило несколько секунд, чтобы с "
+                                  "ними расправиться\nОни отдали вам 8000  пиастров"),
+     QT_TRANSLATE_NOOP("TForm19",
+                       "В тяжёлом бою пираты одолели вас, слава Богу, вы остались в живых.")},
 };
 
 // A storm takes 10, 20 or 40 points, by the draw.
@@ -31,6 +35,16 @@ const qint32 stormDamage[3] = {10, 20, 40};
 // What a lost battle takes from sails and hull alike.
 constexpr qint32 battleDamage = 50;
 } // namespace
+
+QString VoyageLineAt(qint32 step) {
+    if (step < 1 || step > VoyageTicks)
+        return QString();
+    const QString line = VoyageLine();
+    // Letter by letter: the line is spread over the voyage's ticks, whatever its length, so the
+    // last tick always finishes it.
+    const auto typed = [&line](qint32 ticks) { return line.size() * ticks / VoyageTicks; };
+    return line.mid(typed(step - 1), typed(step) - typed(step - 1));
+}
 
 bool MaySail(qint32 shipType, qint32 sails, qint32 hull) {
     if (shipType < FirstUniqueShip)
@@ -51,11 +65,12 @@ TForm19::TForm19(QWidget *parent) : Form(parent) {
 
     Timer1 = MakeTimer(this, 100, &TForm19::Timer1Timer, false);
 
-    // The island buttons are named from the chart the cargo offers use too.
+    // The island buttons are named from the chart the cargo offers use too, in the player's
+    // language.
     QPushButton *const islandButtons[IslandCount] = {Button1, Button2, Button3, Button4,
                                                      Button5, Button6, Button7, Button8};
     for (int island = 0; island < IslandCount; ++island)
-        islandButtons[island]->setText(IslandName(island));
+        islandButtons[island]->setText(ShownIslandName(island));
 
     connect(Button1, &QPushButton::clicked, this, &TForm19::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm19::Button2Click);
@@ -71,7 +86,7 @@ TForm19::TForm19(QWidget *parent) : Form(parent) {
 void TForm19::FormActivate() {
     Label1->clear();
     if (Game.CargoTaken)
-        Log(QStringLiteral("Привезти груз на ") + Game.CargoIsland + QStringLiteral("\n"));
+        Log(tr("Привезти груз на %1\n").arg(ShownWord("Islands", Game.CargoIsland)));
     TestShip();
 }
 
@@ -80,7 +95,7 @@ void TForm19::TestShip() {
         life();
         return;
     }
-    Log(QStringLiteral("\nКорабль не в состоянии плыть\nНужна серьёзная починка!\n"));
+    Log(tr("\nКорабль не в состоянии плыть\nНужна серьёзная починка!\n"));
     // Only the way out is left.
     for (QPushButton *button :
          {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8})
@@ -142,7 +157,7 @@ void TForm19::life() {
 
 void TForm19::Timer1Timer() {
     VoyageStep = SatAdd(VoyageStep, 1);
-    Log(VoyageLine().mid(VoyageStep - 1, 1));
+    Log(VoyageLineAt(VoyageStep));
 
     // One draw a tick, so at most one thing happens on the way.
     const int r = Random(50);
@@ -182,11 +197,11 @@ void TForm19::PirateAttack(int strength) {
     // No sailing on while the captain reads; the day clock keeps going.
     SetTimerEnabled(Timer1, false);
     if (Game.ShipType >= band.winningShip || Game.Crew >= band.winningCrew) {
-        ShowMessage(QString::fromUtf8(band.wonText));
+        ShowMessage(tr(band.wonText));
         // The status panel learns of the prize at its next refresh.
         Game.Money = SatAdd(Game.Money, band.prize);
     } else {
-        ShowMessage(QString::fromUtf8(band.lostText));
+        ShowMessage(tr(band.lostText));
         Game.Sails = SatSub(Game.Sails, battleDamage);
         Game.Hull = SatSub(Game.Hull, battleDamage);
         ApplyFloor();
@@ -211,7 +226,7 @@ void TForm19::ApplyFloor() {
 void TForm19::cdelcka() {
     if (!Game.CargoTaken || Game.CargoIslandIndex != VoyageIsland)
         return;
-    Log(QStringLiteral("\nЗадание успешно выполнено!\n\n"));
+    Log(tr("\nЗадание успешно выполнено!\n\n"));
     Game.Rating = SatAdd(Game.Rating, 2);
     Hub().ShowRating();
     Game.Money = SatAdd(Game.Money, Game.CargoReward);

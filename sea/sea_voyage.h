@@ -4,15 +4,20 @@
 #include "core/form.h"
 #include "ui_sea_voyage.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QTimer>
 #include <QtGlobal>
 
 // The ship's log of a voyage: one letter per tick, thirty ticks from port to port.
 inline QString VoyageLine() {
-    return QStringLiteral("Плывём...Плывём...З-е-м-л-я!!!");
+    return QCoreApplication::translate("TForm19", "Плывём...Плывём...З-е-м-л-я!!!");
 }
 constexpr qint32 VoyageTicks = 30;
+
+// What tick 1..VoyageTicks writes of the line: its own letter of the thirty, or its share of a
+// line of another length; nothing for any other tick.
+QString VoyageLineAt(qint32 step);
 
 // Whether the ship is fit for the sea: a sailing ship needs hull 40 and sails 25, a unique
 // ship hull 70 and no sails at all.
@@ -26,6 +31,7 @@ struct PirateBand {
     qint32 winningShip; // this ship type or better wins
     qint32 winningCrew; // or this many sailors
     qint32 prize;
+    // In Russian; the message box tells them translated.
     const char *wonText;
     const char *lostText;
 };

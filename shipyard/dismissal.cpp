@@ -46,7 +46,7 @@ void TForm16::ScrollBar1Change() {
 
 void TForm16::Button1Click() {
     Game.Crew = SatSub(Game.Crew, ScrollBar1->value());
-    Form4->Label2->setText(QString::number(Game.Crew) + QStringLiteral(" матросов"));
+    Form4->Label2->setText(TForm4::SailorsText(Game.Crew));
     Hub().ShowCrew();
     Close();
     if (Game.Crew < sailorsForTheSea)

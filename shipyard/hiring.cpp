@@ -54,7 +54,7 @@ void TForm15::Button1Click() {
     if (Game.Money >= HireCost) {
         Game.Money = SatSub(Game.Money, HireCost);
         Game.Crew = ScrollBar1->value();
-        Form4->Label2->setText(QString::number(Game.Crew) + QStringLiteral(" матросов"));
+        Form4->Label2->setText(TForm4::SailorsText(Game.Crew));
         Hub().ShowCrew();
         if (Game.Crew >= sailorsForTheSea)
             Hub().SetSeaOpen(true);

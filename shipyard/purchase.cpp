@@ -81,11 +81,11 @@ void TForm10::BuyShip(qint32 type) {
     Game.Hull = 100;
     Game.Sails = 100;
     Game.Crew = 0;
-    Form4->Label2->setText(QStringLiteral("Нэту их, да!"));
+    Form4->Label2->setText(TForm4::NoSailorsText());
     Hub().ShowNoCrew();
     Game.Money = SatSub(Game.Money, price);
-    Form4->Label1->setText(Ship(type).name);
-    Hub().ShowShip(QStringLiteral("Судно"));
+    Form4->Label1->setText(ShipWord(type));
+    Hub().ShowShip(tr("Судно"));
     Close();
 }
 

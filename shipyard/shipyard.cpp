@@ -28,14 +28,22 @@ TForm4::TForm4(QWidget *parent) : Form(parent) {
     Timer1 = MakeTimer(this, 50, &TForm4::Timer1Timer, true);
 }
 
+QString TForm4::SailorsText(qint32 crew) {
+    return tr("%1 матросов").arg(crew);
+}
+
+QString TForm4::NoSailorsText() {
+    return tr("Нэту их, да!");
+}
+
 void TForm4::FormActivate() {
-    Label2->setText(QString::number(Game.Crew) + QStringLiteral(" матросов"));
+    Label2->setText(SailorsText(Game.Crew));
     if (Game.ShipType == 0) {
         Button2->setEnabled(false);
         Button3->setEnabled(false);
         Button4->setEnabled(false);
         Button5->setEnabled(false);
-        Label2->setText(QStringLiteral("Нэту их, да!"));
+        Label2->setText(NoSailorsText());
     }
     Label1->setText(ShipWord(Game.ShipType));
 }
@@ -59,7 +67,7 @@ void TForm4::Button2Click() {
     // The price goes by the type alone: worn sails and a lost crew make no difference.
     const qint32 price = Ship(Game.ShipType).salePrice;
     Label1->setText(SoldShipWord());
-    Label2->setText(QStringLiteral("Нэту их, да!"));
+    Label2->setText(NoSailorsText());
     Game.ShipType = 0;
     Game.Crew = 0;
     Game.Hull = 0;

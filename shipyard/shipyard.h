@@ -4,7 +4,9 @@
 #include "core/form.h"
 #include "ui_shipyard.h"
 
+#include <QString>
 #include <QTimer>
+#include <QtGlobal>
 
 class TForm4 : public Form, public Ui::TForm4 {
     Q_OBJECT
@@ -21,6 +23,11 @@ public:
     void Button5Click();
     void Button6Click();
     void Timer1Timer();
+
+    // The crew line of the shipyard, "40 матросов", and the shrug when there is nobody aboard;
+    // the purchase, the tavern and the paying-off write the same words.
+    static QString SailorsText(qint32 crew);
+    static QString NoSailorsText();
 
 protected:
     void FormActivate() override;

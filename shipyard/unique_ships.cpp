@@ -150,9 +150,9 @@ void TForm9::Button9Click() {
     // The crew goes over to the new ship, however many she is meant to carry.
     Game.Hull = 100;
     Game.Sails = 0;
-    Hub().ShowShip(QStringLiteral("Корпус"));
+    Hub().ShowShip(tr("Корпус"));
     Form4->Label1->setText(ShipWord(Game.ShipType));
-    ShowMessage(QStringLiteral("Поздравляю вас с приобретением! Приходите ещё!"));
+    ShowMessage(tr("Поздравляю вас с приобретением! Приходите ещё!"));
     Close();
 }
 

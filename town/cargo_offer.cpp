@@ -3,7 +3,10 @@
 #include "core/game_state.h"
 #include "core/islands.h"
 #include "core/platform.h"
+#include "core/words.h"
 #include "town/shop.h"
+
+#include <QCoreApplication>
 
 TForm20 *Form20 = nullptr;
 
@@ -23,37 +26,50 @@ std::optional<qint32> CargoRewardForShip(qint32 shipType) {
     return std::nullopt;
 }
 
+// Each way of putting it is one sentence with the island (%1) and the sum (%2) written in, so
+// a stranger from abroad may put them in his own order.
 QString OfferWording(int wording, const QString &island, qint32 reward) {
     const QString sum = QString::number(reward);
+    const char *text = nullptr;
     switch (wording) {
     case 1:
-        return QStringLiteral("У меня есть для вас выгодное предложение.\nКак насчёт того, что "
-                              "вы в короткий срок\nдоставите груз на ") +
-               island + QStringLiteral(". А?!\nЯ хорошо заплачу: ") + sum +
-               QStringLiteral(" по прибытию на остров");
+        text = QT_TRANSLATE_NOOP("TForm20",
+                                 "У меня есть для вас выгодное предложение.\nКак насчёт того, что "
+                                 "вы в короткий срок\nдоставите груз на %1. А?!\nЯ хорошо "
+                                 "заплачу: %2 по прибытию на остров");
+        break;
     case 2:
-        return QStringLiteral("Короче...тут дело для тебя есть.\nТы должен будешь привезти груз "
-                              "на\n") +
-               island +
-               QStringLiteral(". Ну как согласен?\nРазумеется небесплатно, с меня будет ") + sum;
+        text = QT_TRANSLATE_NOOP("TForm20",
+                                 "Короче...тут дело для тебя есть.\nТы должен будешь привезти груз "
+                                 "на\n%1. Ну как согласен?\nРазумеется небесплатно, с меня "
+                                 "будет %2");
+        break;
     case 3:
-        return QStringLiteral("Хэй, чувак, у меня к тебе дело!\nМне нужно, чтоб мой груз оказался "
-                              "на \n") +
-               island + QStringLiteral(" через пару дней, поможешь?\nС меня причитается ") + sum;
+        text = QT_TRANSLATE_NOOP("TForm20",
+                                 "Хэй, чувак, у меня к тебе дело!\nМне нужно, чтоб мой груз "
+                                 "оказался на \n%1 через пару дней, поможешь?\nС меня "
+                                 "причитается %2");
+        break;
     case 4:
-        return QStringLiteral("Эй, парень, хочешь заработать ") + sum +
-               QStringLiteral(" ?\nТогда слушай сюда: довезти груз до\n") + island +
-               QStringLiteral(" сможешь?\nТогда принамайся за дело !");
+        text = QT_TRANSLATE_NOOP("TForm20",
+                                 "Эй, парень, хочешь заработать %2 ?\nТогда слушай сюда: довезти "
+                                 "груз до\n%1 сможешь?\nТогда принамайся за дело !");
+        break;
     case 5:
-        return QStringLiteral("Здравствуй, многоуважаемый! Я предлагаю\nсделку: довези груз до ") +
-               island + QStringLiteral("\n") + QStringLiteral(" и получи ") + sum;
+        text = QT_TRANSLATE_NOOP("TForm20",
+                                 "Здравствуй, многоуважаемый! Я предлагаю\nсделку: довези груз до "
+                                 "%1\n и получи %2");
+        break;
     case 6:
-        return QStringLiteral("Do you speak English? А, так ты русский, ну\nздорово, брат! Давай, "
-                              "как земляк земляку, \nпомоги... Доставь этот груз на ") +
-               island + QStringLiteral("\n") + QStringLiteral("Думаю тебе хватит ") + sum;
+        text = QT_TRANSLATE_NOOP("TForm20",
+                                 "Do you speak English? А, так ты русский, ну\nздорово, брат! "
+                                 "Давай, как земляк земляку, \nпомоги... Доставь этот груз на "
+                                 "%1\nДумаю тебе хватит %2");
+        break;
     default:
         return QString();
     }
+    return QCoreApplication::translate("TForm20", text).arg(island, sum);
 }
 
 TForm20::TForm20(QWidget *parent) : Form(parent) {
@@ -72,7 +88,9 @@ void TForm20::FormActivate() {
     SetCargoReward();
     whato();
     const int wording = Random(OfferWordingCount) + 1;
-    Label1->setText(OfferWording(wording, Game.CargoIsland, Game.CargoReward));
+    // The contract keeps the island's own name; the stranger says it in the player's language.
+    Label1->setText(
+        OfferWording(wording, ShownWord("Islands", Game.CargoIsland), Game.CargoReward));
 }
 
 void TForm20::SetCargoReward() {

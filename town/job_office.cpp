@@ -8,14 +8,19 @@
 TForm2 *Form2 = nullptr;
 
 namespace {
+// The congratulations are the office's own words, said in the player's language.
 const JobRung ladder[5] = {
     {0, 0, 2,
-     "          Поздравляем! Теперь вы грузчик!\nБудете помогать капитанам разгружать "
-     "судна!"},
-    {1, 4, 3, "Вы решили заняться рыбным промыслом!\n             Я одобряю ваш выбор!"},
-    {2, 7, 5, "Вы устроились работать в Бордель вышибалой!"},
-    {3, 16, 10, "Передавать указы мэра подчинённым - это не корову доить!"},
-    {4, 24, 15, "Вы стали купцом и теперь нанимаете судна для перевозки товаров"},
+     QT_TRANSLATE_NOOP("TForm2", "          Поздравляем! Теперь вы грузчик!\nБудете помогать "
+                                 "капитанам разгружать судна!")},
+    {1, 4, 3,
+     QT_TRANSLATE_NOOP("TForm2", "Вы решили заняться рыбным промыслом!\n             Я одобряю "
+                                 "ваш выбор!")},
+    {2, 7, 5, QT_TRANSLATE_NOOP("TForm2", "Вы устроились работать в Бордель вышибалой!")},
+    {3, 16, 10,
+     QT_TRANSLATE_NOOP("TForm2", "Передавать указы мэра подчинённым - это не корову доить!")},
+    {4, 24, 15,
+     QT_TRANSLATE_NOOP("TForm2", "Вы стали купцом и теперь нанимаете судна для перевозки товаров")},
 };
 
 // Every job lifts the spirits by the same amount.
@@ -40,7 +45,7 @@ TForm2::TForm2(QWidget *parent) : Form(parent) {
 }
 
 void TForm2::FormActivate() {
-    refusal_ = QStringLiteral("Вы не подходите по требованиям!");
+    refusal_ = tr("Вы не подходите по требованиям!");
 }
 
 void TForm2::Button1Click() {
@@ -78,7 +83,7 @@ void TForm2::TakeJob(int job) {
         Hub().ShowRating();
         Hub().Nastroi();
         Game.JobTaken[job - 1] = true;
-        ShowMessage(QString::fromUtf8(rung.congratulation));
+        ShowMessage(tr(rung.congratulation));
     }
     Close();
 }

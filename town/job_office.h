@@ -12,7 +12,7 @@ struct JobRung {
     qint32 itemNeeded;   // ItemLevel at least (job 1 tests nothing)
     qint32 ratingNeeded; // Rating at least
     qint32 ratingRise;
-    const char *congratulation;
+    const char *congratulation; // in Russian; the office says it translated
 };
 
 // The rung of job 1..5.

@@ -10,17 +10,22 @@
 TForm3 *Form3 = nullptr;
 
 namespace {
+// The descriptions are the shopkeeper's words, said in the player's language.
 const ShopItem items[4] = {
-    {20, "С помощью этой уникаль-\nной удочки вы сможете\nзапросто ловить каждый\nдень по 10, а "
-         "то и 20\nрыбёшек. Фирма \"Кефаль\""},
-    {70, "Таких гантелей вы нигде не\nнайдёте. Накачайте мышцы\nи можете "
-         "устраиваться\nохранником или вышибалой\nСила есть - ума не надо!"},
-    {100, "Модный прикид от Портня-\nжного. Джинсы-стрэтч,\nрубашка из натурального\nхлопка "
-          "и... КЕРЗОВЫЕ \nсапоги. В них вас возьмут \nна новую работу"},
-    {500, "Сборник учебников для\nбудущих бизнес-мэнов\nи офицеров. \nКак правильно "
-          "повышать\nцену? Что делать, если \nна ваш корабль напали?\nКак мочить "
-          "поганых\nпиратов... А также,\nКак самому стать пи-\nратом. Эта книа отве- "
-          "\nчает на эти и на мно-\nгие другие вопросы..."},
+    {20, QT_TRANSLATE_NOOP("TForm3", "С помощью этой уникаль-\nной удочки вы сможете\nзапросто "
+                                     "ловить каждый\nдень по 10, а то и 20\nрыбёшек. Фирма "
+                                     "\"Кефаль\"")},
+    {70, QT_TRANSLATE_NOOP("TForm3", "Таких гантелей вы нигде не\nнайдёте. Накачайте мышцы\nи "
+                                     "можете устраиваться\nохранником или вышибалой\nСила есть "
+                                     "- ума не надо!")},
+    {100, QT_TRANSLATE_NOOP("TForm3", "Модный прикид от Портня-\nжного. Джинсы-стрэтч,\nрубашка "
+                                      "из натурального\nхлопка и... КЕРЗОВЫЕ \nсапоги. В них "
+                                      "вас возьмут \nна новую работу")},
+    {500, QT_TRANSLATE_NOOP("TForm3", "Сборник учебников для\nбудущих бизнес-мэнов\nи офицеров. "
+                                      "\nКак правильно повышать\nцену? Что делать, если \nна ваш "
+                                      "корабль напали?\nКак мочить поганых\nпиратов... А "
+                                      "также,\nКак самому стать пи-\nратом. Эта книа отве- "
+                                      "\nчает на эти и на мно-\nгие другие вопросы...")},
 };
 } // namespace
 
@@ -60,7 +65,7 @@ void TForm3::FormActivate() {
             ItemButton(item)->setEnabled(false);
     switch (status) {
     case 0:
-        ShowMessage(QStringLiteral("Не пора ли вам устроиться на работу?"));
+        ShowMessage(tr("Не пора ли вам устроиться на работу?"));
         break;
     case 1:
     case 2:
@@ -78,7 +83,7 @@ void TForm3::FormActivate() {
         font.setBold(true);
         Label1->setFont(font);
         SetTextColour(Label1, Colours::Red);
-        Label1->setText(QStringLiteral("\n           Вы\n\n           всё\n\n        купили"));
+        Label1->setText(tr("\n           Вы\n\n           всё\n\n        купили"));
         break;
     }
     default:
@@ -126,7 +131,7 @@ void TForm3::Button8Click() {
 }
 
 void TForm3::ChooseItem(int item) {
-    Label1->setText(QString::fromUtf8(ShopItemOf(item).description));
+    Label1->setText(tr(ShopItemOf(item).description));
     Game.ShopChoice = item;
     ShopPrice = ShopItemOf(item).price;
 }

@@ -10,7 +10,7 @@
 // An item of the shop, 1..4; buying item n sets ItemLevel to n.
 struct ShopItem {
     qint32 price;
-    const char *description;
+    const char *description; // in Russian; the label shows it translated
 };
 
 const ShopItem &ShopItemOf(int item);

@@ -95,8 +95,8 @@ void setRichGame() {
     Game.Day = 17;
     Game.Month = 11;
     Game.Year = 1650;
-    Form1->Label20->setText(QStringLiteral("Купец"));
-    Form1->Label19->setText(QStringLiteral("Бизнес-мэн"));
+    // "Купец" and "Бизнес-мэн" on the panel, written as the job office writes them.
+    Form1->ShowJob();
     Form1->Label33Click();
 }
 

@@ -148,6 +148,62 @@ private slots:
         QVERIFY(harness().messages.isEmpty());
     }
 
+    // In another language the search types the translated words a letter a tick, the line break
+    // going with the letter after it, and takes the recruits whatever its button reads.
+    void searchInAnotherLanguage() {
+        const FewWords english({{"TForm13|Поиск...\nИщу...", "Look...\nSearching..."},
+                                {"TForm13|Найдено \n%1 бандитов", "Found \n%1 bandits"},
+                                {"TForm13|Принять в банду", "Sign them up"}});
+        Game.JobId = 4; // "Посыльный": five
+        QVERIFY(VisitMarket([](TForm11 *market) {
+            QVERIFY(FoundGang(market, QStringLiteral("Ночные")));
+            QVERIFY(expectModal<TForm13>(
+                [market] { market->Button16->click(); },
+                [](TForm13 *search) {
+                    const QStringList shown = {"Look...", "Look...\nS", "Look...\nSearching.."};
+                    const QList<int> ticks = {7, 1, 10};
+                    for (int i = 0; i < shown.size(); ++i) {
+                        for (int tick = 0; tick < ticks[i]; ++tick)
+                            search->Timer1Timer();
+                        QCOMPARE(search->Label1->text(), shown[i]);
+                        QVERIFY(TimerEnabled(search->Timer1));
+                    }
+                    search->Timer1Timer();
+                    QCOMPARE(search->Label1->text(), QStringLiteral("Found \n5 bandits"));
+                    QCOMPARE(search->Button1->text(), QStringLiteral("Sign them up"));
+                    QVERIFY(!TimerEnabled(search->Timer1));
+                    search->Button1->click();
+                }));
+            QCOMPARE(Game.GangSize, 5);
+            QCOMPARE(RosterTexts(market), RosterWith(5, emptySlot));
+        }));
+    }
+
+    // The gang's default name and the weapons stay Russian in the game and are shown translated;
+    // a word the language does not know is shown as it is.
+    void storedWordsShownInAnotherLanguage() {
+        const FewWords english({{"Names|Анонимная банда", "Anonymous gang"},
+                                {"Weapons|Кинжал", "Dagger"},
+                                {"TForm11|%1 человек", "%1 men"},
+                                {"TForm11|Бандитов %1", "Bandits %1"}});
+        Game.ColdWeaponName = QStringLiteral("Кинжал");
+        Game.FirearmName = QStringLiteral("Мушкет");
+        QVERIFY(VisitMarket([](TForm11 *market) {
+            QCOMPARE(market->Label2->text(), QStringLiteral("0 men"));
+            QVERIFY(FoundGang(market, QString()));
+            QCOMPARE(Game.GangName, QStringLiteral("Анонимная банда"));
+            QCOMPARE(market->Label10->text(), QStringLiteral("Anonymous gang"));
+            market->Timer1Timer();
+            QCOMPARE(market->Label11->text(), QStringLiteral("Bandits 0"));
+            QCOMPARE(market->Label12->text(), QStringLiteral("Dagger"));
+            QCOMPARE(market->Label13->text(), QStringLiteral("Мушкет"));
+        }));
+        QVERIFY(VisitMarket([](TForm11 *market) {
+            QCOMPARE(market->Label10->text(), QStringLiteral("Anonymous gang"));
+        }));
+        QCOMPARE(Game.ColdWeaponName, QStringLiteral("Кинжал"));
+    }
+
     void merchantTakesTheLastTwo() {
         HaveGang(5, 5);
         QVERIFY(VisitMarket([](TForm11 *market) {

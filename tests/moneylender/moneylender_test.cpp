@@ -10,6 +10,9 @@
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 
+#include <QTranslator>
+#include <utility>
+
 namespace {
 const QString tooMuchWork = QStringLiteral("Сначала заработай столько!");
 const QString tooSmallToKeep = QStringLiteral("Такие маленькие суммы не беру!");
@@ -61,6 +64,22 @@ Deal Operate(const char *operation, const QString &typed = QString()) {
         deal.opened = false;
     return deal;
 }
+
+// A language that knows a few texts ("context|source" → translation), spoken while it lives.
+class FewWords : public QTranslator {
+public:
+    explicit FewWords(QHash<QString, QString> words) : words_(std::move(words)) {
+        QCoreApplication::installTranslator(this);
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override {
+        return words_.value(QString::fromUtf8(context) + QLatin1Char('|') +
+                            QString::fromUtf8(source));
+    }
+
+private:
+    QHash<QString, QString> words_;
+};
 
 // The four operation buttons' enabled states as a word: borrow, repay, deposit, withdraw.
 QString Offered(TForm6 *lender) {
@@ -286,6 +305,41 @@ private slots:
         QCOMPARE(Game.DepositDays, 2);
         if (messages.isEmpty())
             QCOMPARE(Form1->Label21->text(), QString::number(-40 + sum) + " пиастров");
+    }
+
+    // In another language the captions change and the dialog still does what it was asked.
+    void operationsInAnotherLanguage_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QList<int>>("before"); // money, debt, deposit
+        QTest::addColumn<QList<int>>("after");
+        QTest::newRow("borrow") << "Button1"
+                                << "Borrow !" << QList<int>{10, 0, 0} << QList<int>{210, 200, 0};
+        QTest::newRow("repay") << "Button2"
+                               << "Repay !" << QList<int>{100, 50, 0} << QList<int>{50, 0, 0};
+        QTest::newRow("deposit") << "Button3"
+                                 << "Deposit !" << QList<int>{100, 0, 0} << QList<int>{0, 0, 100};
+        QTest::newRow("withdraw") << "Button5"
+                                  << "Withdraw !" << QList<int>{0, 0, 60} << QList<int>{60, 0, 0};
+    }
+    void operationsInAnotherLanguage() {
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        QFETCH(QList<int>, before);
+        QFETCH(QList<int>, after);
+        const FewWords english({{"TForm8|Взять в долг !", "Borrow !"},
+                                {"TForm8|Отдать долг !", "Repay !"},
+                                {"TForm8|Отдать на хранение !", "Deposit !"},
+                                {"TForm8|Забрать свои деньги !", "Withdraw !"}});
+        Game.Money = before[0];
+        Game.Debt = before[1];
+        Game.Deposit = before[2];
+        const Deal deal = Operate(qPrintable(button));
+        QVERIFY(deal.opened);
+        QCOMPARE(deal.caption, caption);
+        QVERIFY(deal.closedItself);
+        QCOMPARE((QList<int>{Game.Money, Game.Debt, Game.Deposit}), after);
+        QVERIFY(harness().messages.isEmpty());
     }
 
     void textThatIsNoNumber_data() {

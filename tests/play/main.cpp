@@ -1,7 +1,8 @@
 // The randomized play test. CTest runs a bounded number of steps; a long run is
 //   QT_QPA_PLATFORM=offscreen build/tests/test_play --steps 1000000 --seed random
 // Options: --seed N|random, --steps N, --trace-from STEP (tell each move from that step on),
-// --stuck N (moves on one window before it counts as stuck open).
+// --stuck N (moves on one window before it counts as stuck open), --language ru|en.
+#include "core/language.h"
 #include "core/platform.h"
 #include "tests/play/player.h"
 
@@ -36,6 +37,8 @@ int main(int argc, char *argv[]) {
             options.traceFrom = value.toLongLong(&ok);
         else if (name == QLatin1String("--stuck"))
             options.stuckLimit = value.toLongLong(&ok);
+        else if (name == QLatin1String("--language") && IsGameLanguage(value))
+            options.english = value == QLatin1String("en");
         else
             ok = false;
         if (!ok) {
@@ -44,8 +47,12 @@ int main(int argc, char *argv[]) {
             return 2;
         }
     }
-    std::printf("play: seed %llu, %lld steps\n", static_cast<unsigned long long>(options.seed),
-                options.steps);
+    if (!SetGameLanguage(options.english ? QStringLiteral("en") : QStringLiteral("ru"))) {
+        std::fprintf(stderr, "test_play: the English translation is missing\n");
+        return 2;
+    }
+    std::printf("play: seed %llu, %lld steps, %s\n", static_cast<unsigned long long>(options.seed),
+                options.steps, options.english ? "English" : "Russian");
     std::fflush(stdout);
 
     // A move that never returns is a hang: say where, and stop.

@@ -343,18 +343,27 @@ QString Player::RandomText() {
         QStringLiteral("o-be-some-lord"),
         QStringLiteral("Gild-purse"),
     };
+    QString text;
     switch (Draw(6)) {
     case 0:
-        return QString::number(Draw(101));
+        text = QString::number(Draw(101));
+        break;
     case 1:
-        return QString::number(Draw(100001));
+        text = QString::number(Draw(100001));
+        break;
     case 2:
-        return QString::number(Draw(1001) - 1000);
+        text = QString::number(Draw(1001) - 1000);
+        break;
     case 3:
-        return QString(Draw(300) + 1, QChar(0x0430 + Draw(32)));
+        text = QString(Draw(300) + 1, QChar(0x0430 + Draw(32)));
+        break;
     default:
-        return words[Draw(words.size())];
+        text = words[Draw(words.size())];
+        break;
     }
+    if (!text.trimmed().isEmpty())
+        given_ << text.trimmed();
+    return text;
 }
 
 bool Player::TypeIntoEdit(QWidget *window) {
@@ -511,6 +520,12 @@ void Player::InstallHooks() {
 
 void Player::OnMessage(const QString &text) {
     ++messages_;
+    // The conversion error quotes what was typed or read from a file, whatever it is.
+    static const QRegularExpression conversion(
+        QStringLiteral("^\"(.*)\" is not a valid integer value$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    if (options_.english && !conversion.match(text).hasMatch())
+        CheckEnglish(QStringLiteral("a message"), text);
     Trace(QStringLiteral("message \"%1\"").arg(QString(text).replace('\n', " / ")));
     if (text.contains(QLatin1Char('\r')))
         Fail(QStringLiteral("a message holds a bare carriage return: %1").arg(text));
@@ -606,8 +621,11 @@ void Player::WriteFarAlongSaves() {
         QFile file(files_.filePath(names[i]));
         if (!file.open(QIODevice::WriteOnly))
             continue;
-        for (const QString &line : games[i])
+        for (const QString &line : games[i]) {
             file.write(ToCp1251(line) + "\r\n");
+            if (!line.isEmpty())
+                given_ << line;
+        }
     }
 }
 
@@ -707,6 +725,36 @@ void Player::CheckWindows() {
     for (QWidget *window : open)
         if (window->windowModality() == Qt::NonModal && !failed_)
             Fail(QStringLiteral("%1 is open without being modal").arg(ClassOf(window)));
+    if (options_.english) {
+        CheckEnglishWindow(Form1);
+        for (QWidget *window : open)
+            CheckEnglishWindow(window);
+    }
+}
+
+void Player::CheckEnglish(const QString &where, const QString &text) {
+    static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+    if (failed_ || !text.contains(cyrillic))
+        return;
+    // What the player gave shows as it was given, also cut short by a box's limit.
+    QString rest = text;
+    for (const QString &given : given_) {
+        rest.remove(given);
+        if (given.contains(text))
+            return;
+    }
+    if (rest.contains(cyrillic))
+        Fail(QStringLiteral("Russian in the English game, %1: %2").arg(where, text));
+}
+
+void Player::CheckEnglishWindow(QWidget *window) {
+    CheckEnglish(ClassOf(window) + QStringLiteral(" caption"), window->windowTitle());
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (label->isVisibleTo(window))
+            CheckEnglish(ClassOf(window) + QLatin1Char(' ') + label->objectName(), label->text());
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        if (button->isVisibleTo(window))
+            CheckEnglish(ClassOf(window) + QLatin1Char(' ') + button->objectName(), button->text());
 }
 
 void Player::Fail(const QString &what) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -21,6 +22,8 @@ struct PlayOptions {
     qint64 traceFrom = -1;
     // Moves on one window before it counts as stuck open.
     qint64 stuckLimit = 20000;
+    // Played in English: no Russian letter may show but what the player typed or loaded.
+    bool english = false;
 };
 
 class Player : public QObject {
@@ -65,6 +68,8 @@ private:
     // Rules checked after every step; a broken one ends the run.
     void CheckInvariants();
     void CheckWindows();
+    void CheckEnglish(const QString &where, const QString &text);
+    void CheckEnglishWindow(QWidget *window);
     void Fail(const QString &what);
     void Trace(const QString &what);
 
@@ -94,6 +99,9 @@ private:
     QString actingMove_;
     bool brokenLoad_ = false;
     QStringList savedFiles_;
+
+    // Texts the player typed or put in saved games: they show as they are in any language.
+    QSet<QString> given_;
 
     QWidget *topWindow_ = nullptr;
     qint64 topSince_ = 0;

@@ -11,6 +11,7 @@
 #include "tests/support/registry.h"
 
 #include <QGroupBox>
+#include <QTranslator>
 
 namespace {
 const QString refusal =
@@ -29,6 +30,21 @@ const QString strongWon =
                    "расправиться\nОни отдали вам 8000  пиастров");
 const QString strongLost =
     QStringLiteral("В тяжёлом бою пираты одолели вас, слава Богу, вы остались в живых.");
+
+// A language whose log line is not thirty letters long; every other text stays as it is.
+class VoyageLineTranslator : public QTranslator {
+public:
+    explicit VoyageLineTranslator(const QString &line) : line_(line) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override {
+        if (QByteArray(context) == "TForm19" && QString::fromUtf8(source) == fullLine)
+            return line_;
+        return QString();
+    }
+
+private:
+    QString line_;
+};
 
 bool HourglassShown() {
     return BusyCursorShown() && QApplication::overrideCursor() &&
@@ -156,6 +172,34 @@ private slots:
         QVERIFY(harness().messages.isEmpty());
         // The log starts afresh at the next opening.
         QVERIFY(AtSea([](TForm19 *sea) { QVERIFY(sea->Label1->text().isEmpty()); }));
+    }
+
+    void logLineOfAnyLengthIsTypedWhole_data() {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("shorter") << QStringLiteral("Land ho!!!");
+        QTest::newRow("longer") << QStringLiteral(
+            "Sailing on and on and on...L-a-n-d ho, captain!!!");
+    }
+    void logLineOfAnyLengthIsTypedWhole() {
+        QFETCH(QString, line);
+        VoyageLineTranslator language(line);
+        QCoreApplication::installTranslator(&language);
+        Board(6, 100, 100);
+        QVERIFY(AtSea([&](TForm19 *sea) {
+            sea->Button3->click();
+            QString typed;
+            for (int tick = 1; tick < VoyageTicks; ++tick) {
+                Ticks(sea, 1);
+                // Letter after letter in order, none lost, none twice, never the end too soon.
+                const QString shown = sea->Label1->text();
+                QVERIFY2(shown.startsWith(typed) && line.startsWith(shown), qPrintable(shown));
+                QVERIFY(shown.size() < line.size());
+                typed = shown;
+            }
+            Ticks(sea, 1);
+            QCOMPARE(sea->Label1->text(), line + QStringLiteral("\n"));
+        }));
+        QCoreApplication::removeTranslator(&language);
     }
 
     void storms_data() {

@@ -1,10 +1,12 @@
 // Runs the test classes of this folder's test program, in the order they registered:
 // `--class Name` runs that class alone (one CTest entry each); test function names on the
 // command line pick the classes that have them.
+#include "core/language.h"
 #include "core/platform.h"
 #include "tests/support/registry.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMetaMethod>
 #include <QTest>
 #include <cstdio>
@@ -22,6 +24,12 @@ bool hasFunction(const QObject *object, const QString &name) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // The language the game would choose from this process's locale variables, for the tests
+    // of the language choice.
+    if (argc == 2 && QByteArray(argv[1]) == "--desktop-language") {
+        std::printf("%s\n", qPrintable(ChooseLanguage(QString(), QLocale::system().uiLanguages())));
+        return 0;
+    }
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 
     // Our own option is taken out before Qt Test reads the rest.

@@ -2,15 +2,18 @@
 // has come some way: a brig with her crew, a gang of three, money in the chest.
 //   cmake --build build --target gallery
 //   QT_QPA_PLATFORM=offscreen build/tools/gallery/gallery docs/gallery
+//   QT_QPA_PLATFORM=offscreen build/tools/gallery/gallery docs/gallery/en --language en
 // Writes <folder>/TForm01.png .. TForm26.png for the windows the game has (TForm11-1.png ..
 // for each page of a notebook), and prints the README table of them.
 #include "app/forms.h"
 #include "app/main_window.h"
 #include "core/form.h"
 #include "core/game_state.h"
+#include "core/language.h"
 #include "core/looks.h"
 #include "core/numbers.h"
 #include "core/platform.h"
+#include "core/ship_catalogue.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -30,6 +33,20 @@
 #include <random>
 
 namespace {
+bool english = false;
+
+// The names the player types: a Russian player's, or an English one's.
+QString Typed(const char *text) {
+    const QString russian = QString::fromUtf8(text);
+    if (!english)
+        return russian;
+    if (russian == QStringLiteral("Джек Воробей"))
+        return QStringLiteral("Jack Sparrow");
+    if (russian == QStringLiteral("Чёрная метка"))
+        return QStringLiteral("Black Spot");
+    return russian;
+}
+
 QString ClassOf(const QObject *object) {
     return QString::fromLatin1(object->metaObject()->className());
 }
@@ -62,7 +79,7 @@ void FireOwnTimers(QWidget *window, int ticks) {
 // A game some weeks old: a job, a brig with crew, a gang of three with weapons, money in
 // the chest and with the moneylender; the status panel written as the game writes it.
 void SetUpGame() {
-    Game.PlayerName = QStringLiteral("Джек Воробей");
+    Game.PlayerName = Typed("Джек Воробей");
     Game.Money = 12500;
     Game.Rating = 85;
     Game.JobId = Game.StatusId = 3;
@@ -80,7 +97,7 @@ void SetUpGame() {
     Game.ItemLevel = 3;
     Game.GangExists = true;
     Game.GangSize = 3;
-    Game.GangName = QStringLiteral("Чёрная метка");
+    Game.GangName = Typed("Чёрная метка");
     Game.GangLimit = 3;
     Game.MarketVisits = 4;
     Game.ColdWeaponId = 2;
@@ -89,15 +106,14 @@ void SetUpGame() {
     Game.FirearmName = QStringLiteral("Обычный мушкет");
     Game.JobTaken = {true, true, true, false, false};
 
-    Form1->Label18->setText(Game.PlayerName);
-    Form1->Label19->setText(StatusWord(Game.StatusId));
-    Form1->Label20->setText(JobWord(Game.JobId));
+    Form1->ShowPlayerName();
+    Form1->ShowJob();
     Form1->Label21->setText(Piastres(Game.Money));
     Form1->Label22->setText(QString::number(Game.Rating));
     Form1->Label23->setText(MoodWord(Game.Mood));
-    Form1->Label24->setText(QStringLiteral("Бриг"));
-    Form1->Label25->setText(QStringLiteral("85%"));
-    Form1->Label26->setText(QStringLiteral("90%"));
+    Form1->Label24->setText(ShipWord(Game.ShipType));
+    Form1->Label25->setText(Percent(Game.Sails));
+    Form1->Label26->setText(Percent(Game.Hull));
     Form1->Label27->setText(QString::number(Game.Crew));
     Form1->Label28->setText(Piastres(Game.Money));
     Form1->Label29->setText(Piastres(Game.Debt));
@@ -191,7 +207,7 @@ const std::map<QString, Route> &Routes() {
 
 void Activate(QObject *control, const char *text) {
     if (auto *edit = qobject_cast<QLineEdit *>(control)) {
-        edit->setText(QString::fromUtf8(text ? text : ""));
+        edit->setText(Typed(text ? text : ""));
     } else if (auto *bar = qobject_cast<QAbstractSlider *>(control)) {
         bar->setValue(text ? QString::fromUtf8(text).toInt() : (bar->value() + bar->maximum()) / 2);
     } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
@@ -306,6 +322,9 @@ int main(int argc, char *argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
+    english = argc > 3 && QByteArray(argv[2]) == "--language" && QByteArray(argv[3]) == "en";
+    SetGameLanguage(english ? QStringLiteral("en") : QStringLiteral("ru"));
+    const QString shown = argc > 4 ? QString::fromLocal8Bit(argv[4]) : folder;
     QDir().mkpath(folder);
 
     StillClocks clocks;
@@ -383,7 +402,8 @@ int main(int argc, char *argv[]) {
         Form1->hide();
         QStringList pictures;
         for (const QString &picture : files)
-            pictures << QStringLiteral("![%1](%2)").arg(name, picture);
+            pictures
+                << QStringLiteral("![%1](%2)").arg(name, QString(picture).replace(folder, shown));
         std::printf("| `%s` %s | %s |\n", qPrintable(name),
                     qPrintable(title.isEmpty() ? QString() : QStringLiteral("«%1»").arg(title)),
                     qPrintable(pictures.join(QLatin1Char(' '))));

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The English translation is complete and up to date: lupdate run over today's sources changes
+# nothing in it, no entry is unfinished, vanished or obsolete, and no English text holds a
+# Russian letter.
+#   check-translation.sh <lupdate> <cmake> <GenerateLUpdateProject.cmake> <project.cmake> <ts>
+set -euo pipefail
+lupdate=$1 cmake=$2 generator=$3 project=$4 ts=$5
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$ts" "$work/current.ts"
+"$cmake" "-DIN_FILE=$project" "-DOUT_FILE=$work/project.json" -P "$generator"
+"$lupdate" -silent -project "$work/project.json" -no-obsolete -locations none -ts "$work/current.ts"
+failed=0
+if ! diff -u "$ts" "$work/current.ts"; then
+  echo "FAIL: the translation is behind the sources: run"
+  echo "  cmake --build build --target update_translations"
+  echo "and translate what is new."
+  failed=1
+fi
+if grep -nE 'type="(unfinished|vanished|obsolete)"' "$ts"; then
+  echo "FAIL: entries above are not finished"
+  failed=1
+fi
+if LC_ALL=C.UTF-8 grep -nP '<translation>[^<]*\p{Cyrillic}' "$ts"; then
+  echo "FAIL: English texts above hold Russian letters"
+  failed=1
+fi
+[ $failed -eq 0 ] && echo "ok   the translation is complete: $(grep -c '<message>' "$ts") texts"
+exit $failed
