@@ -5,12 +5,17 @@
 #include "app/main_window.h"
 #include "core/form.h"
 #include "core/game_state.h"
+#include "core/islands.h"
 #include "core/language.h"
 #include "core/platform.h"
 #include "core/save_file.h"
+#include "market/crime_story.h"
+#include "market/crimes.h"
 #include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
+#include "town/cargo_offer.h"
+#include "town/shop.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -70,6 +75,8 @@ QStringList TextProblems(QWidget *window, bool english) {
                             .arg(room.height());
     };
 
+    // Measured in the fonts the window is drawn in, also when it is not open.
+    window->ensurePolished();
     russian(window, window->windowTitle());
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
@@ -153,6 +160,42 @@ QStringList OpenEveryWindow(bool english) {
     return problems;
 }
 
+// The texts a window shows by turns: the six cargo offers with every island and the biggest
+// reward and the crime story with each of its endings, each put in its label, and the shop's
+// four descriptions, each shown as the player
+// picks the item his status sells.
+QStringList ChangingTextProblems(bool english) {
+    QStringList problems;
+    for (int wording = 1; wording <= OfferWordingCount; ++wording)
+        for (int island = 0; island < IslandCount; ++island) {
+            Form20->Label1->setText(OfferWording(wording, ShownIslandName(island), 150000));
+            problems << TextProblems(Form20, english);
+        }
+    // The crime story as it stands at its end, with each ending and the biggest sum.
+    const QString story = StoryLines(7).join(QLatin1Char('\n')) + QLatin1Char('\n');
+    QStringList endings = SuccessTextsFor(3000);
+    endings << FineText(3000) << EscapeText();
+    for (const QString &ending : endings) {
+        Form14->Label1->setText(story + ending);
+        problems << TextProblems(Form14, english);
+    }
+    QPushButton *const items[4] = {Form3->Button5, Form3->Button6, Form3->Button7, Form3->Button8};
+    for (int item = 1; item <= 4; ++item) {
+        Game.StatusId = item;
+        Game.ItemLevel = 0;
+        const bool opened = expectModal<Form>([] { Form3->ShowModal(); },
+                                              [&](Form *shop) {
+                                                  items[item - 1]->click();
+                                                  problems << TextProblems(shop, english);
+                                                  CloseModal(shop);
+                                              });
+        if (!opened)
+            problems << QStringLiteral("the shop did not open");
+    }
+    Game.StatusId = 0;
+    return problems;
+}
+
 // The player's state for the windows to show a lot: a ship, a crew, a gang, a contract.
 void RichGame() {
     Game.Money = 123456;
@@ -181,6 +224,8 @@ private slots:
     void everyWindowShowsItsTextsWhole() {
         const QStringList problems = OpenEveryWindow(false);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        const QStringList changing = ChangingTextProblems(false);
+        QVERIFY2(changing.isEmpty(), qPrintable(changing.join(QLatin1Char('\n'))));
         RichGame();
         Form1->ShowJob();
         const QStringList rich = OpenEveryWindow(false);
@@ -203,6 +248,8 @@ private slots:
         QCOMPARE(Form1->windowTitle(), QStringLiteral("Tritonia"));
         const QStringList problems = OpenEveryWindow(true);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        const QStringList changing = ChangingTextProblems(true);
+        QVERIFY2(changing.isEmpty(), qPrintable(changing.join(QLatin1Char('\n'))));
         RichGame();
         Form1->ShowJob();
         const QStringList rich = OpenEveryWindow(true);
