@@ -498,7 +498,7 @@ Cleaning your boots cost you 2 piastres!</translation>
     </message>
     <message>
         <source>* Меч Ричарда * - 250</source>
-        <translation>*Richard&apos;s sword* - 250</translation>
+        <translation>* Richard&apos;s sword * - 250</translation>
     </message>
     <message>
         <source>Огнестрельное оружие</source>
@@ -712,7 +712,7 @@ Searching...</translation>
     </message>
     <message>
         <source>Судно - </source>
-        <translation>Ship - </translation>
+        <translation>Hull - </translation>
     </message>
     <message>
         <source>Yes, я согласен</source>
