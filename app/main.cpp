@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QTimer>
+#include <cstdio>
 
 int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tritonia"));
@@ -26,7 +27,9 @@ int main(int argc, char *argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
     // Before any window exists: every text is made in the language of the game.
-    SetGameLanguage(ChooseLanguage(options.language, QLocale::system().uiLanguages()));
+    if (!SetGameLanguage(ChooseLanguage(options.language, QLocale::system().uiLanguages())))
+        std::fputs("tritonia: the English translation could not be read; playing in Russian\n",
+                   stderr);
 
     CreateForms();
     Form1->show();
