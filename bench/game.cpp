@@ -6,9 +6,11 @@
 #include "bench/measure.h"
 #include "core/form.h"
 #include "core/game_state.h"
+#include "core/language.h"
 #include "core/name_dialog.h"
 #include "core/platform.h"
 
+#include <QLocale>
 #include <QMouseEvent>
 #include <cstring>
 
@@ -38,6 +40,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tritonia"));
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
+    SetGameLanguage(ChooseLanguage(QString(), QLocale::system().uiLanguages()));
     CreateForms();
     Form1->show();
     QTimer::singleShot(0, Form1, &TForm1::FormActivate);
