@@ -7,7 +7,6 @@
 #include "core/platform.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QTimer>
 #include <cstdio>
 
@@ -27,7 +26,7 @@ int main(int argc, char *argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
     // Before any window exists: every text is made in the language of the game.
-    if (!SetGameLanguage(ChooseLanguage(options.language, QLocale::system().uiLanguages())))
+    if (!SetGameLanguage(ChooseLanguage(options.language)))
         std::fputs("tritonia: the English translation could not be read; playing in Russian\n",
                    stderr);
 

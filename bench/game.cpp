@@ -10,7 +10,6 @@
 #include "core/name_dialog.h"
 #include "core/platform.h"
 
-#include <QLocale>
 #include <QMouseEvent>
 #include <cstring>
 
@@ -40,7 +39,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tritonia"));
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
-    SetGameLanguage(ChooseLanguage(QString(), QLocale::system().uiLanguages()));
+    SetGameLanguage(ChooseLanguage(QString()));
     CreateForms();
     Form1->show();
     QTimer::singleShot(0, Form1, &TForm1::FormActivate);

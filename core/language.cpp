@@ -1,6 +1,7 @@
 #include "core/language.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -22,6 +23,10 @@ QString ChooseLanguage(const QString &option, const QStringList &desktopLanguage
             return QStringLiteral("en");
     }
     return QStringLiteral("ru");
+}
+
+QString ChooseLanguage(const QString &option) {
+    return ChooseLanguage(option, QLocale::system().uiLanguages());
 }
 
 bool IsGameLanguage(const QString &language) {

@@ -9,6 +9,9 @@
 // desktop offers is English, Russian for any other (C and POSIX included).
 QString ChooseLanguage(const QString &option, const QStringList &desktopLanguages);
 
+// The same choice from this desktop's languages (QLocale::system().uiLanguages()).
+QString ChooseLanguage(const QString &option);
+
 // Whether a language given on the command line is one the game speaks.
 bool IsGameLanguage(const QString &language);
 

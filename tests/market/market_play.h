@@ -10,27 +10,11 @@
 #include "market/market.h"
 #include "market/recruit_search.h"
 #include "tests/support/harness.h"
+#include "tests/support/languages.h"
 
 #include <QLabel>
-#include <QTranslator>
 #include <functional>
 #include <utility>
-
-// A language that knows a few texts ("context|source" → translation), spoken while it lives.
-class FewWords : public QTranslator {
-public:
-    explicit FewWords(QHash<QString, QString> words) : words_(std::move(words)) {
-        QCoreApplication::installTranslator(this);
-    }
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *source, const char *, int) const override {
-        return words_.value(QString::fromUtf8(context) + QLatin1Char('|') +
-                            QString::fromUtf8(source));
-    }
-
-private:
-    QHash<QString, QString> words_;
-};
 
 // A new game with the day clock held still, so no day tick takes a scripted draw.
 inline bool StartQuietGame() {

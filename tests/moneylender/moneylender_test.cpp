@@ -8,9 +8,9 @@
 #include "moneylender/moneylender.h"
 #include "tests/support/game_test.h"
 #include "tests/support/harness.h"
+#include "tests/support/languages.h"
 #include "tests/support/registry.h"
 
-#include <QTranslator>
 #include <utility>
 
 namespace {
@@ -64,22 +64,6 @@ Deal Operate(const char *operation, const QString &typed = QString()) {
         deal.opened = false;
     return deal;
 }
-
-// A language that knows a few texts ("context|source" → translation), spoken while it lives.
-class FewWords : public QTranslator {
-public:
-    explicit FewWords(QHash<QString, QString> words) : words_(std::move(words)) {
-        QCoreApplication::installTranslator(this);
-    }
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *source, const char *, int) const override {
-        return words_.value(QString::fromUtf8(context) + QLatin1Char('|') +
-                            QString::fromUtf8(source));
-    }
-
-private:
-    QHash<QString, QString> words_;
-};
 
 // The four operation buttons' enabled states as a word: borrow, repay, deposit, withdraw.
 QString Offered(TForm6 *lender) {

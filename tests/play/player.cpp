@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/platform.h"
 #include "tests/support/harness.h"
+#include "tests/support/languages.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -733,8 +734,7 @@ void Player::CheckWindows() {
 }
 
 void Player::CheckEnglish(const QString &where, const QString &text) {
-    static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
-    if (failed_ || !text.contains(cyrillic))
+    if (failed_ || !HasCyrillic(text))
         return;
     // What the player gave shows as it was given, also cut short by a box's limit.
     QString rest = text;
@@ -743,7 +743,7 @@ void Player::CheckEnglish(const QString &where, const QString &text) {
         if (given.contains(text))
             return;
     }
-    if (rest.contains(cyrillic))
+    if (HasCyrillic(rest))
         Fail(QStringLiteral("Russian in the English game, %1: %2").arg(where, text));
 }
 

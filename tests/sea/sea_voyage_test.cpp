@@ -8,10 +8,10 @@
 #include "tests/sea/sea_steps.h"
 #include "tests/support/game_test.h"
 #include "tests/support/harness.h"
+#include "tests/support/languages.h"
 #include "tests/support/registry.h"
 
 #include <QGroupBox>
-#include <QTranslator>
 
 namespace {
 const QString refusal =
@@ -30,21 +30,6 @@ const QString strongWon =
                    "расправиться\nОни отдали вам 8000  пиастров");
 const QString strongLost =
     QStringLiteral("В тяжёлом бою пираты одолели вас, слава Богу, вы остались в живых.");
-
-// A language whose log line is not thirty letters long; every other text stays as it is.
-class VoyageLineTranslator : public QTranslator {
-public:
-    explicit VoyageLineTranslator(const QString &line) : line_(line) {}
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *source, const char *, int) const override {
-        if (QByteArray(context) == "TForm19" && QString::fromUtf8(source) == fullLine)
-            return line_;
-        return QString();
-    }
-
-private:
-    QString line_;
-};
 
 bool HourglassShown() {
     return BusyCursorShown() && QApplication::overrideCursor() &&
@@ -182,8 +167,8 @@ private slots:
     }
     void logLineOfAnyLengthIsTypedWhole() {
         QFETCH(QString, line);
-        VoyageLineTranslator language(line);
-        QCoreApplication::installTranslator(&language);
+        // A language whose log line is not thirty letters long; every other text stays.
+        FewWords language({{QStringLiteral("TForm19|") + fullLine, line}});
         Board(6, 100, 100);
         QVERIFY(AtSea([&](TForm19 *sea) {
             sea->Button3->click();

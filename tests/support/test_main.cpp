@@ -6,7 +6,6 @@
 #include "tests/support/registry.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QMetaMethod>
 #include <QTest>
 #include <cstdio>
@@ -27,7 +26,7 @@ int main(int argc, char *argv[]) {
     // The language the game would choose from this process's locale variables, for the tests
     // of the language choice.
     if (argc == 2 && QByteArray(argv[1]) == "--desktop-language") {
-        std::printf("%s\n", qPrintable(ChooseLanguage(QString(), QLocale::system().uiLanguages())));
+        std::printf("%s\n", qPrintable(ChooseLanguage(QString())));
         return 0;
     }
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);

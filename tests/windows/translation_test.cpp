@@ -13,6 +13,7 @@
 #include "market/crimes.h"
 #include "tests/support/game_test.h"
 #include "tests/support/harness.h"
+#include "tests/support/languages.h"
 #include "tests/support/registry.h"
 #include "town/cargo_offer.h"
 #include "town/shop.h"
@@ -25,7 +26,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
@@ -33,11 +33,6 @@
 #include <QTextEdit>
 
 namespace {
-bool HasCyrillic(const QString &text) {
-    static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
-    return text.contains(cyrillic);
-}
-
 QString Where(const QWidget *window, const QObject *object) {
     return QStringLiteral("%1 %2").arg(QString::fromLatin1(window->metaObject()->className()),
                                        object->objectName());
