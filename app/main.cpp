@@ -17,6 +17,8 @@ int main(int argc, char *argv[]) {
     if (options.exitCode)
         return *options.exitCode;
 
+    ShareOneMemoryArena();
+    std::jthread fonts = StartReadingFonts();
     QApplication app(argc, argv);
     // Ties the windows to the installed desktop entry and gives every window the ship icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.tritonia.Tritonia"));
@@ -30,6 +32,8 @@ int main(int argc, char *argv[]) {
         std::fputs("tritonia: the English translation could not be read; playing in Russian\n",
                    stderr);
 
+    // The windows measure their texts as they are made.
+    fonts.join();
     CreateForms();
     Form1->show();
     // The new game begins once the main window is up and the event loop runs.

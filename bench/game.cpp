@@ -35,11 +35,14 @@ void Click(QWidget *label) {
 
 int main(int argc, char *argv[]) {
     // The same start as the game's own main().
+    ShareOneMemoryArena();
+    std::jthread fonts = StartReadingFonts();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tritonia"));
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
     SetGameLanguage(ChooseLanguage(QString()));
+    fonts.join();
     CreateForms();
     Form1->show();
     QTimer::singleShot(0, Form1, &TForm1::FormActivate);

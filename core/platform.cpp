@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QUrl>
 #include <chrono>
+#include <fontconfig/fontconfig.h>
+#include <malloc.h>
 #include <random>
 
 namespace {
@@ -164,4 +166,14 @@ void InstallFontSubstitutions() {
 QFont WithFallbacks(QFont font) {
     font.setStyleStrategy(QFont::PreferDefault);
     return font;
+}
+
+std::jthread StartReadingFonts() {
+    return std::jthread([] { FcInit(); });
+}
+
+void ShareOneMemoryArena() {
+#ifdef M_ARENA_MAX
+    mallopt(M_ARENA_MAX, 1);
+#endif
 }

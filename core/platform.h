@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <functional>
+#include <thread>
 
 struct PlatformHooks {
     // Each hook, when set, replaces the real desktop call.
@@ -62,3 +63,10 @@ bool BusyCursorShown();
 void InstallFontSubstitutions();
 // A font that falls back to other fonts for characters it lacks.
 QFont WithFallbacks(QFont font);
+// Has fontconfig read its configuration and its font caches on a thread of its own, started
+// before the application object: on a desktop that reading is done while Qt connects to the
+// display. Join the thread before the first window is made, where the fonts are first needed.
+std::jthread StartReadingFonts();
+// One memory arena for all the program's threads: they are few and mostly idle, and an arena
+// each only costs memory.
+void ShareOneMemoryArena();

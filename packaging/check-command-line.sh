@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game's command line, run with no display at all: --help and --version answer and end,
 # a language other than ru or en and anything else unknown is an error with exit code 2, and
-# the game never starts.
+# the game never starts. Then, given Qt's offscreen screen, the game does start.
 set -uo pipefail
 game=$1
 unset DISPLAY WAYLAND_DISPLAY
@@ -32,4 +32,14 @@ expect "unknown language" 2 "^tritonia: unknown language 'de' \\(ru or en\\)" --
 expect "language without a value" 2 "^tritonia: Missing value after '--language'" --language
 expect "unknown option" 2 "^tritonia: Unknown option 'bogus'" --bogus
 expect "stray argument" 2 "^tritonia: unexpected argument 'game.tri'" game.tri
+
+# With a screen the game makes its windows and waits for its player's name until it is stopped.
+QT_QPA_PLATFORM=offscreen timeout -s TERM 5 "$game" >/dev/null 2>&1
+rc=$?
+if [ "$rc" -ne 124 ]; then
+  echo "FAIL start: exit $rc (wanted still running after 5 s, stopped by timeout: 124)"
+  failed=1
+else
+  echo "ok   start"
+fi
 exit $failed
