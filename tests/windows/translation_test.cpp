@@ -207,6 +207,19 @@ void RichGame() {
     Game.StatusId = 5;
     Game.JobId = 5;
 }
+
+// Every window, fresh and then in a rich game, and the texts that change while one is open:
+// each text whole in its rectangle (in English, no Russian letter either).
+void CheckEveryWindow(bool english) {
+    const QStringList problems = OpenEveryWindow(english);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    const QStringList changing = ChangingTextProblems(english);
+    QVERIFY2(changing.isEmpty(), qPrintable(changing.join(QLatin1Char('\n'))));
+    RichGame();
+    Form1->ShowJob();
+    const QStringList rich = OpenEveryWindow(english);
+    QVERIFY2(rich.isEmpty(), qPrintable(rich.join(QLatin1Char('\n'))));
+}
 } // namespace
 
 class RussianWindowsTest : public GameTest {
@@ -216,16 +229,7 @@ public:
     RussianWindowsTest() : GameTest(Start::NewGame) {}
 
 private slots:
-    void everyWindowShowsItsTextsWhole() {
-        const QStringList problems = OpenEveryWindow(false);
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-        const QStringList changing = ChangingTextProblems(false);
-        QVERIFY2(changing.isEmpty(), qPrintable(changing.join(QLatin1Char('\n'))));
-        RichGame();
-        Form1->ShowJob();
-        const QStringList rich = OpenEveryWindow(false);
-        QVERIFY2(rich.isEmpty(), qPrintable(rich.join(QLatin1Char('\n'))));
-    }
+    void everyWindowShowsItsTextsWhole() { CheckEveryWindow(false); }
 };
 
 class EnglishWindowsTest : public GameTest {
@@ -241,14 +245,9 @@ private slots:
 
     void everyWindowShowsEnglishWhole() {
         QCOMPARE(Form1->windowTitle(), QStringLiteral("Tritonia"));
-        const QStringList problems = OpenEveryWindow(true);
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-        const QStringList changing = ChangingTextProblems(true);
-        QVERIFY2(changing.isEmpty(), qPrintable(changing.join(QLatin1Char('\n'))));
-        RichGame();
-        Form1->ShowJob();
-        const QStringList rich = OpenEveryWindow(true);
-        QVERIFY2(rich.isEmpty(), qPrintable(rich.join(QLatin1Char('\n'))));
+        CheckEveryWindow(true);
+        if (QTest::currentTestFailed())
+            return;
         for (const QString &message : harness().messages)
             QVERIFY2(!HasCyrillic(message), qPrintable(message));
     }
