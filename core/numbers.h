@@ -24,9 +24,31 @@ constexpr qint32 SatMul(qint32 a, qint32 b) {
     return Saturate(qint64(a) * b);
 }
 
-// Money as the status panel shows it: "n пиастров".
+// A text holding a count is translated with it (%n: "1 piastre", "2 piastres"), and Qt writes
+// in a count of zero or more only, while a game value may run below zero. Such a value is
+// counted by its size and its own number, sign and all, then written where that count stands:
+//   Signed(tr("%n человек", nullptr, CountOf(size)), size)
+constexpr qint32 CountOf(qint32 value) {
+    if (value == std::numeric_limits<qint32>::min())
+        return std::numeric_limits<qint32>::max();
+    return value < 0 ? -value : value;
+}
+
+inline QString Signed(QString text, qint32 value) {
+    if (value < 0) {
+        const QString digits = QString::number(CountOf(value));
+        const qsizetype at = text.indexOf(digits);
+        if (at >= 0)
+            text.replace(at, digits.size(), QString::number(value));
+    }
+    return text;
+}
+
+// Money as the status panel shows it: "n пиастров" whatever n, as the game has always written
+// it; a translation counts it, so English says "1 piastre".
 inline QString Piastres(qint32 amount) {
-    return QCoreApplication::translate("Money", "%1 пиастров").arg(amount);
+    return Signed(QCoreApplication::translate("Money", "%n пиастров", nullptr, CountOf(amount)),
+                  amount);
 }
 
 // Sails, hull and the repair bars in percent: "n%".

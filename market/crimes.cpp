@@ -46,7 +46,9 @@ QStringList StoryLines(qint32 gangSize) {
     return {
         QCoreApplication::translate("Crimes", "Вы собрались на дело..."),
         QCoreApplication::translate("Crimes", "Ночью..."),
-        QCoreApplication::translate("Crimes", "Банда - %1 человек(а)").arg(gangSize),
+        Signed(QCoreApplication::translate("Crimes", "Банда - %n человек(а)", nullptr,
+                                           CountOf(gangSize)),
+               gangSize),
         QCoreApplication::translate("Crimes", "Итак..."),
     };
 }

@@ -94,7 +94,7 @@ void TForm11::FormActivate() {
 }
 
 void TForm11::ShowGangSize() {
-    Label2->setText(tr("%1 человек").arg(Game.GangSize));
+    Label2->setText(Signed(tr("%n человек", nullptr, CountOf(Game.GangSize)), Game.GangSize));
 }
 
 void TForm11::ShowGangName() {
@@ -187,7 +187,7 @@ void TForm11::Button16Click() {
 }
 
 void TForm11::Timer1Timer() {
-    Label11->setText(tr("Бандитов %1").arg(Game.GangSize));
+    Label11->setText(Signed(tr("Бандитов %n", nullptr, CountOf(Game.GangSize)), Game.GangSize));
     Label12->setText(ShownWord("Weapons", Game.ColdWeaponName));
     Label13->setText(ShownWord("Weapons", Game.FirearmName));
     const bool anyone = Game.GangSize != 0;

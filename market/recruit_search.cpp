@@ -54,7 +54,8 @@ void TForm13::Timer1Timer() {
     Label1->setText(TypedSoFar(words, SearchStep));
     if (SearchStep >= LetterCount(words)) {
         SetTimerEnabled(Timer1, false);
-        Label1->setText(tr("Найдено \n%1 бандитов").arg(RecruitsFound));
+        Label1->setText(
+            Signed(tr("Найдено \n%n бандитов", nullptr, CountOf(RecruitsFound)), RecruitsFound));
         recruitsOffered_ = RecruitsFound != 0;
         Button1->setText(recruitsOffered_ ? tr("Принять в банду") : tr("Очень жаль"));
     }

@@ -29,7 +29,7 @@ TForm4::TForm4(QWidget *parent) : Form(parent) {
 }
 
 QString TForm4::SailorsText(qint32 crew) {
-    return tr("%1 матросов").arg(crew);
+    return Signed(tr("%n матросов", nullptr, CountOf(crew)), crew);
 }
 
 QString TForm4::NoSailorsText() {

@@ -21,9 +21,10 @@ if grep -nE 'type="(unfinished|vanished|obsolete)"' "$ts"; then
   echo "FAIL: entries above are not finished"
   failed=1
 fi
-if LC_ALL=C.UTF-8 grep -nP '<translation>[^<]*\p{Cyrillic}' "$ts"; then
+# A translation may run over several lines and hold numerus forms: each is read whole.
+if perl -CSD -0777 -ne 'while (/<translation[^>]*>(.*?)<\/translation>/sg) { my $t = $1; print "$t\n" if $t =~ /\p{Cyrillic}/ }' "$ts" | grep .; then
   echo "FAIL: English texts above hold Russian letters"
   failed=1
 fi
-[ $failed -eq 0 ] && echo "ok   the translation is complete: $(grep -c '<message>' "$ts") texts"
+[ $failed -eq 0 ] && echo "ok   the translation is complete: $(grep -c '<message' "$ts") texts"
 exit $failed

@@ -5,11 +5,11 @@
     <name>Crimes</name>
     <message>
         <source>Е-е-е, чувак %1 наши</source>
-        <translation>Ye-e-ah, dude, %1 are ours</translation>
+        <translation>Ye-e-ah, dude, %1 in the bag</translation>
     </message>
     <message>
         <source>Йоуу, мы замутили целых %1!!</source>
-        <translation>Yo-o, we pulled off a whole %1!!</translation>
+        <translation>Yo-o, we scored a whole %1!!</translation>
     </message>
     <message>
         <source>У нас плюс %1</source>
@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>У нас кармане уже %1</source>
-        <translation>Already in our pocket: %1</translation>
+        <translation>That&apos;s %1 in our pocket already</translation>
     </message>
     <message>
         <source>Отлично сработались. Вознаграждение %1</source>
-        <translation>Great teamwork. The reward: %1</translation>
+        <translation>Great teamwork. The take: %1</translation>
     </message>
     <message>
         <source>Ну, что сказать, 
@@ -32,7 +32,7 @@
     <message>
         <source>Вы облажались, с вас штраф в размере 
        %1</source>
-        <translation>You blew it, you&apos;re fined a total of 
+        <translation>You blew it, and the fine comes to 
        %1</translation>
     </message>
     <message>
@@ -48,12 +48,15 @@
         <translation>At night...</translation>
     </message>
     <message>
-        <source>Банда - %1 человек(а)</source>
-        <translation>Gang - %1 strong</translation>
-    </message>
-    <message>
         <source>Итак...</source>
         <translation>And so...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Банда - %n человек(а)</source>
+        <translation>
+            <numerusform>The gang: %n man</numerusform>
+            <numerusform>The gang: %n men</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -124,9 +127,12 @@
 </context>
 <context>
     <name>Money</name>
-    <message>
-        <source>%1 пиастров</source>
-        <translation>%1 piastres</translation>
+    <message numerus="yes">
+        <source>%n пиастров</source>
+        <translation>
+            <numerusform>%n piastre</numerusform>
+            <numerusform>%n piastres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -342,7 +348,7 @@
     </message>
     <message>
         <source>Справка</source>
-        <translation>Help</translation>
+        <translation>How to Play</translation>
     </message>
     <message>
         <source>Об игре</source>
@@ -355,12 +361,12 @@
     <message>
         <source>Выйдя на улицу вы вляпались в собачье дерьмо...
 Вы потратили на чистку ботинков 2 пиастра!</source>
-        <translation>You stepped out into the street and right into dog muck...
-Cleaning your boots cost you 2 piastres!</translation>
+        <translation>You stepped outside and right into dog muck...
+Getting your boots clean cost you 2 piastres!</translation>
     </message>
     <message>
         <source>Подскользнулся, упал, очнулся... а 20 пиастров куда-то улетели</source>
-        <translation>Slipped, fell, came to... and 20 piastres flew off somewhere</translation>
+        <translation>Slipped, fell, came to... and 20 piastres had flown off somewhere</translation>
     </message>
     <message>
         <source>Файлы игры &quot;Тритония&quot; (*.tri)</source>
@@ -376,7 +382,7 @@ Cleaning your boots cost you 2 piastres!</translation>
     </message>
     <message>
         <source>Что-то настроения нет, умереть что-ли?!</source>
-        <translation>No mood for anything at all, might as well die?!</translation>
+        <translation>Not in the mood at all... why not just die?!</translation>
     </message>
     <message>
         <source>Сохранить игру</source>
@@ -388,7 +394,7 @@ Cleaning your boots cost you 2 piastres!</translation>
     </message>
     <message>
         <source>Задайте имя сохраняемому файлу</source>
-        <translation>Give the saved file a name</translation>
+        <translation>Give your saved game a name</translation>
     </message>
     <message>
         <source>Файл сохранить не удалось</source>
@@ -455,7 +461,7 @@ Cleaning your boots cost you 2 piastres!</translation>
     </message>
     <message>
         <source>Уникальное ...</source>
-        <translation>Unique ...</translation>
+        <translation>Unique...</translation>
     </message>
     <message>
         <source>Судно</source>
@@ -466,7 +472,7 @@ Cleaning your boots cost you 2 piastres!</translation>
     <name>TForm11</name>
     <message>
         <source>На рынке ...</source>
-        <translation>At the market ...</translation>
+        <translation>At the market...</translation>
     </message>
     <message>
         <source>Покупки</source>
@@ -546,11 +552,11 @@ Cleaning your boots cost you 2 piastres!</translation>
     </message>
     <message>
         <source>В банде :</source>
-        <translation>In gang :</translation>
+        <translation>The gang:</translation>
     </message>
     <message>
         <source>Место для бандита</source>
-        <translation>A place for a bandit</translation>
+        <translation>Bandit wanted</translation>
     </message>
     <message>
         <source>На дело</source>
@@ -562,7 +568,7 @@ Cleaning your boots cost you 2 piastres!</translation>
     </message>
     <message>
         <source>Бандитов 0</source>
-        <translation>Bandits 0</translation>
+        <translation>0 bandits</translation>
     </message>
     <message>
         <source>Оружие</source>
@@ -570,7 +576,7 @@ Cleaning your boots cost you 2 piastres!</translation>
     </message>
     <message>
         <source>Есть дело ...</source>
-        <translation>Got a job ...</translation>
+        <translation>Got a job...</translation>
     </message>
     <message>
         <source>Кража сумочек</source>
@@ -596,20 +602,26 @@ Cleaning your boots cost you 2 piastres!</translation>
         <source>Грабануть банк</source>
         <translation>Hit the bank</translation>
     </message>
-    <message>
-        <source>%1 человек</source>
-        <translation>%1 men</translation>
+    <message numerus="yes">
+        <source>%n человек</source>
+        <translation>
+            <numerusform>%n man</numerusform>
+            <numerusform>%n men</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Бандитов %1</source>
-        <translation>Bandits %1</translation>
+    <message numerus="yes">
+        <source>Бандитов %n</source>
+        <translation>
+            <numerusform>%n bandit</numerusform>
+            <numerusform>%n bandits</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TForm12</name>
     <message>
         <source>Введите название банды</source>
-        <translation>Enter the gang&apos;s name</translation>
+        <translation>Name your gang</translation>
     </message>
     <message>
         <source>ОК&apos;ей</source>
@@ -637,18 +649,22 @@ Cleaning your boots cost you 2 piastres!</translation>
 Searching...</translation>
     </message>
     <message>
-        <source>Найдено 
-%1 бандитов</source>
-        <translation>Found 
-%1 bandits</translation>
-    </message>
-    <message>
         <source>Принять в банду</source>
         <translation>Sign them up</translation>
     </message>
     <message>
         <source>Очень жаль</source>
         <translation>Too bad</translation>
+    </message>
+    <message numerus="yes">
+        <source>Найдено 
+%n бандитов</source>
+        <translation>
+            <numerusform>Found 
+%n bandit</numerusform>
+            <numerusform>Found 
+%n bandits</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -743,7 +759,7 @@ Searching...</translation>
     </message>
     <message>
         <source>С пожеланиями, советам, обнаруженными глюками</source>
-        <translation>Wishes, advice, bugs you have found:</translation>
+        <translation>Suggestions, advice, bugs you&apos;ve found:</translation>
     </message>
     <message>
         <source>пишите на </source>
@@ -751,7 +767,7 @@ Searching...</translation>
     </message>
     <message>
         <source>Новую версию игры вы найдёте на</source>
-        <translation>The new version of the game is at</translation>
+        <translation>The latest version of the game is at</translation>
     </message>
 </context>
 <context>
@@ -767,8 +783,8 @@ Searching...</translation>
     <message>
         <source>На вас напали пираты, они об этом пожалели
 Обокрав их бедное судёнышко, вы наскребли 456  пиастров</source>
-        <translation>Pirates attacked you, and they were sorry for it
-Robbing their poor little tub, you scraped up 456 piastres</translation>
+        <translation>Pirates attacked you and lived to regret it
+Looting their poor little tub, you scraped together 456 piastres</translation>
     </message>
     <message>
         <source>На вас напали пираты, вы чуть не потонули</source>
@@ -777,22 +793,22 @@ Robbing their poor little tub, you scraped up 456 piastres</translation>
     <message>
         <source>Вдруг напали пираты, вы их порвали, как тузик грелку
 В сундуке нашли 3500  пиастров</source>
-        <translation>Pirates out of the blue! You tore them up like a dog a slipper
+        <translation>Pirates out of nowhere! You tore them to shreds like a puppy with a slipper
 In their chest you found 3500 piastres</translation>
     </message>
     <message>
         <source>Пираты разбомбили вас начисто, вы чудом уцелели</source>
-        <translation>The pirates blew you to bits, you survived by a miracle</translation>
+        <translation>The pirates shot you to pieces; by some miracle you survived</translation>
     </message>
     <message>
         <source>На вас напали пираты, вам хватило несколько секунд, чтобы с ними расправиться
 Они отдали вам 8000  пиастров</source>
-        <translation>Pirates attacked you, it took you a few seconds to deal with them
-They handed you 8000 piastres</translation>
+        <translation>Pirates attacked you; it took you all of a few seconds to deal with them
+They handed over 8000 piastres</translation>
     </message>
     <message>
         <source>В тяжёлом бою пираты одолели вас, слава Богу, вы остались в живых.</source>
-        <translation>The pirates beat you in a hard fight; thank God, you are still alive.</translation>
+        <translation>The pirates got the better of you in a hard fight; thank God you came out alive.</translation>
     </message>
     <message>
         <source>Привезти груз на %1
@@ -807,7 +823,7 @@ They handed you 8000 piastres</translation>
 </source>
         <translation>
 The ship is in no state to sail
-She needs serious repair!
+She needs serious repairs!
 </translation>
     </message>
     <message>
@@ -816,13 +832,13 @@ She needs serious repair!
 
 </source>
         <translation>
-Task accomplished!
+Cargo delivered, job done!
 
 </translation>
     </message>
     <message>
         <source>Плывём...Плывём...З-е-м-л-я!!!</source>
-        <translation>Sailing...Sailing...L-a-n-d!!!</translation>
+        <translation>Sailing... Sailing... L-a-n-d h-o!!!</translation>
     </message>
 </context>
 <context>
@@ -862,26 +878,26 @@ Task accomplished!
     <message>
         <source>          Поздравляем! Теперь вы грузчик!
 Будете помогать капитанам разгружать судна!</source>
-        <translation>          Congratulations! Now you are a docker!
-You will help captains unload their ships!</translation>
+        <translation>          Congratulations! You&apos;re a docker now!
+You&apos;ll help captains unload their ships!</translation>
     </message>
     <message>
         <source>Вы решили заняться рыбным промыслом!
              Я одобряю ваш выбор!</source>
-        <translation>You have decided to take up fishing!
-             I approve of your choice!</translation>
+        <translation>You&apos;ve decided to take up fishing!
+             A fine choice, I say!</translation>
     </message>
     <message>
         <source>Вы устроились работать в Бордель вышибалой!</source>
-        <translation>You got a job as a bouncer at the Brothel!</translation>
+        <translation>You got a job as a bouncer at the brothel!</translation>
     </message>
     <message>
         <source>Передавать указы мэра подчинённым - это не корову доить!</source>
-        <translation>Carrying the mayor&apos;s orders to his men - that&apos;s no cow milking!</translation>
+        <translation>Carrying the mayor&apos;s orders to his men - no job for a milkmaid!</translation>
     </message>
     <message>
         <source>Вы стали купцом и теперь нанимаете судна для перевозки товаров</source>
-        <translation>You became a merchant and now hire ships to carry your goods</translation>
+        <translation>You&apos;re a merchant now, hiring ships to carry your goods</translation>
     </message>
     <message>
         <source>Вы не подходите по требованиям!</source>
@@ -892,7 +908,7 @@ You will help captains unload their ships!</translation>
     <name>TForm20</name>
     <message>
         <source>Я предлагаю выгодню сделку</source>
-        <translation>I offer you a sweet deal</translation>
+        <translation>Have I got a deal for you</translation>
     </message>
     <message>
         <source>Я согласен!!</source>
@@ -900,7 +916,7 @@ You will help captains unload their ships!</translation>
     </message>
     <message>
         <source>Это не для меня...Прощай</source>
-        <translation>Not for me...Farewell</translation>
+        <translation>Not for me... Farewell</translation>
     </message>
     <message>
         <source>Ответить</source>
@@ -912,19 +928,19 @@ You will help captains unload their ships!</translation>
 доставите груз на %1. А?!
 Я хорошо заплачу: %2 по прибытию на остров</source>
         <translation>I&apos;ve got a profitable offer for you.
-How about delivering a cargo in no time
+How about a quick run with a cargo
 to %1? Eh?!
-I&apos;ll pay well: %2 on arrival at the island</translation>
+I&apos;ll pay well: %2 when you land there</translation>
     </message>
     <message>
         <source>Короче...тут дело для тебя есть.
 Ты должен будешь привезти груз на
 %1. Ну как согласен?
 Разумеется небесплатно, с меня будет %2</source>
-        <translation>Look...I&apos;ve got a job for you here.
+        <translation>Listen... I&apos;ve got a job for you.
 You&apos;re to carry a cargo to
-%1. So, agreed?
-Not for free, of course, I&apos;ll pay %2</translation>
+%1. So, deal?
+Not for nothing, of course: you get %2</translation>
     </message>
     <message>
         <source>Хэй, чувак, у меня к тебе дело!
@@ -934,17 +950,17 @@ Not for free, of course, I&apos;ll pay %2</translation>
         <translation>Hey, dude, I&apos;ve got business for you!
 I need my cargo to get to
 %1 in a couple of days, can you help?
-I&apos;ll owe you %2</translation>
+It&apos;s worth %2 to me</translation>
     </message>
     <message>
         <source>Эй, парень, хочешь заработать %2 ?
 Тогда слушай сюда: довезти груз до
 %1 сможешь?
 Тогда принамайся за дело !</source>
-        <translation>Hey, lad, wanna earn %2 ?
-Then listen here: can you take a cargo
+        <translation>Hey, lad, wanna earn %2?
+Then listen up: can you take a cargo
 to %1?
-Then get down to business !</translation>
+Then get to work!</translation>
     </message>
     <message>
         <source>Здравствуй, многоуважаемый! Я предлагаю
@@ -952,24 +968,24 @@ Then get down to business !</translation>
  и получи %2</source>
         <translation>Greetings, most esteemed sir! I propose
 a deal: take a cargo to %1
- and get %2</translation>
+and get %2</translation>
     </message>
     <message>
         <source>Do you speak English? А, так ты русский, ну
 здорово, брат! Давай, как земляк земляку, 
 помоги... Доставь этот груз на %1
 Думаю тебе хватит %2</source>
-        <translation>Parlez-vous français? Oh, you&apos;re English,
-well hello, brother! Come on, as countrymen,
+        <translation>Parlez-vous français? Oh, you&apos;re English!
+Well, hello, brother! Countryman to countryman,
 help me out... Take this cargo to %1
-I think %2 will do you</translation>
+I reckon %2 should do you</translation>
     </message>
 </context>
 <context>
     <name>TForm21</name>
     <message>
         <source>Справка к игре &quot;Тритония&quot;</source>
-        <translation>Help for &quot;Tritonia&quot;</translation>
+        <translation>How to play &quot;Tritonia&quot;</translation>
     </message>
     <message>
         <source>Я согласен</source>
@@ -977,27 +993,27 @@ I think %2 will do you</translation>
     </message>
     <message>
         <source>СПРАВКА К ИГРЕ &quot;ТРИТОНИЯ&quot;</source>
-        <translation>HELP FOR &quot;TRITONIA&quot;</translation>
+        <translation>HOW TO PLAY &quot;TRITONIA&quot;</translation>
     </message>
     <message>
         <source>ЦЕЛЬ - вы должны купить самый крутой 
 корабль, заработать 500000 пиастров, 
 организовать банду из семи человек.</source>
         <translation>GOAL - buy the meanest ship afloat,
-make 500000 piastres and get
-a gang of seven together.</translation>
+make 500000 piastres and put
+together a gang of seven.</translation>
     </message>
     <message>
         <source>НАВИГАЦИЯ.</source>
-        <translation>FINDING YOUR WAY.</translation>
+        <translation>GETTING AROUND.</translation>
     </message>
     <message>
         <source>а) Работа - место получения новой 
 работы. Работу вам дадут, если вы 
 подходите под её требования и у вас 
 хватает очков рейтинга.</source>
-        <translation>a) Jobs - where you get a new job.
-You get it if you meet its
+        <translation>a) Jobs - where you find new work.
+You&apos;ll get a job if you meet its
 requirements and have enough
 rating points.</translation>
     </message>
@@ -1007,11 +1023,11 @@ rating points.</translation>
 работу. Здесь же, если у вас есть 
 корабль, можно договориться с купцом 
 и отвезти его товар на другой остров.</source>
-        <translation>b) Shop - buy the one thing or other
-no new job is given without.
-If you own a ship, you can also
-agree with a merchant here to
-carry his goods to another island.</translation>
+        <translation>b) Shop - sells the things you need
+to land a better job. If you own
+a ship, you can also strike a deal
+here with a merchant to carry his
+goods to another island.</translation>
     </message>
     <message>
         <source>в) Верфь - тут вы будете покупать корабли, 
@@ -1026,26 +1042,27 @@ carry his goods to another island.</translation>
 корабля команду придётся нанимать 
 заново. Цены указаны примерные.</source>
         <translation>c) Shipyard - here you buy ships,
-repair and sell them, hire and
-dismiss sailors. From a sloop
+repair and sell them, and hire and
+fire sailors. They run from a sloop
 to a frigate, and there are modern
 ships too (aircraft carriers,
-submarines) I won&apos;t tell about yet.
-When you buy a new ship, the old one
-goes to the shipyard&apos;s master, so
-sell it first. After buying a ship
-you hire the crew all over again.
-The prices are rough.</translation>
+submarines), but mum&apos;s the word
+on those for now. When you buy
+a new ship, the old one goes to
+the shipyard&apos;s owner, so sell it
+first. After buying a ship you have
+to hire a new crew. Prices are
+approximate.</translation>
     </message>
     <message>
         <source>г) Развлечения - говорит само за себя. 
 Четыре развлечения только поднимают 
 настроение, а ещё четыре могут 
 принести и немного денег.</source>
-        <translation>d) Entertainment - says it all.
-Four pastimes only lift your mood,
-and four more may bring in a
-little money too.</translation>
+        <translation>d) Entertainment - no explanation
+needed. Four pastimes just lift
+your mood, and four more may win
+you a little money as well.</translation>
     </message>
     <message>
         <source>д) Ростовщик - &quot;банк в 17-ом веке&quot;, так и 
@@ -1053,11 +1070,12 @@ little money too.</translation>
 вклад - на 5% в неделю. Пока вы не 
 вернёте долг, новых денег ростовщик 
 в долг не даст.</source>
-        <translation>e) Moneylender - &quot;a bank of the 17th
-century&quot;, just so. Debt grows by 10%
-a week, a deposit by 5% a week.
-Until you pay back your debt the
-moneylender lends you nothing new.</translation>
+        <translation>e) Moneylender - &quot;a bank in the
+17th century&quot;, and that&apos;s just
+what it is. Debts grow by 10% a
+week, deposits by 5% a week. Until
+you pay off your debt, he won&apos;t
+lend you another coin.</translation>
     </message>
     <message>
         <source>е) Рынок - сразу скажу, что вы неправильно 
@@ -1068,14 +1086,14 @@ moneylender lends you nothing new.</translation>
 придётся с кошельков и мобильных 
 телефонов, а до магазина ещё надо 
 дорасти.</source>
-        <translation>f) Market - let me say at once you
-guessed wrong: nobody trades here,
-here you are a thief. Found a gang,
-find people for it, buy blades and
-firearms and go out on a job. You
-start with purses and mobile
-phones; the store takes some
-growing into.</translation>
+        <translation>f) Market - let me say right away:
+it&apos;s not what you think. Nobody
+trades here; here you&apos;re a thief.
+Start a gang, recruit some men,
+buy blades and firearms and go
+out on a job. You&apos;ll begin with
+purses and mobile phones and
+work your way up to a store.</translation>
     </message>
     <message>
         <source>ж) Море - здесь вы осуществляете свои 
@@ -1089,17 +1107,17 @@ growing into.</translation>
 получит немного денег. Корабль в 
 плохом состоянии (паруса и корпус) в 
 море не выйдет, пока его не починят.</source>
-        <translation>g) Sea - here you sail about the
-sea chart. Agree on a cargo in the
+        <translation>g) Sea - here you sail the sea
+chart. Agree on a cargo at the
 shop and sail to the island named;
-which one, the ship&apos;s log at the
-foot of the sea window will tell.
+the ship&apos;s log at the foot of the
+sea window will remind you which.
 Storms break masts and tear sails.
 Pirates fire on your ship, but a
-strong ship sinks them itself and
-gets a little money. A ship in bad
+strong ship sinks them and picks
+up a little money. A ship in bad
 shape (sails and hull) won&apos;t put
-to sea until she is repaired.</translation>
+to sea until she&apos;s repaired.</translation>
     </message>
     <message>
         <source>СОВЕТЫ ОТ АВТОРА.
@@ -1112,14 +1130,14 @@ to sea until she is repaired.</translation>
 заработаете достаточно денег: выиграть 
 там трудно.</source>
         <translation>TIPS FROM THE AUTHOR.
-I recommend you:
+Take my advice:
 1) Borrow as seldom as you can:
 the interest may outrun your pay.
-2) Sell the old ship before you
+2) Sell your old ship before you
 buy a new one.
-3) Stay away from gambling until
-you have earned enough money:
-it is hard to win there.</translation>
+3) Keep away from gambling until
+you have money to spare: winning
+there is hard.</translation>
     </message>
     <message>
         <source>НАПОСЛЕДОК.
@@ -1127,11 +1145,12 @@ it is hard to win there.</translation>
 узнаете коды (много денег, лучший 
 корабль и многое другое), с которыми 
 играть станет ещё интереснее.</source>
-        <translation>LAST OF ALL.
-Play the game to the end: as a
-reward you learn codes (lots of
-money, the best ship and more)
-that make playing more fun still.</translation>
+        <translation>ONE LAST THING.
+Play the game through to the end:
+as a reward you&apos;ll learn the codes
+(lots of money, the best ship and
+more) that make the game even
+more fun.</translation>
     </message>
     <message>
         <source>&quot;Тритония&quot;
@@ -1139,7 +1158,7 @@ that make playing more fun still.</translation>
 Разработка: проект &quot;Тритония&quot;
 Выпуск 2026 года</source>
         <translation>&quot;Tritonia&quot;
-Rights belong to the Tritonia project
+Rights held by the Tritonia project
 Made by the Tritonia project
 Released in 2026</translation>
     </message>
@@ -1166,11 +1185,11 @@ Released in 2026</translation>
     <name>TForm24</name>
     <message>
         <source>ПОЗДРАВЛЯЕМ!!! Вы прошли игру полностью!!!</source>
-        <translation>CONGRATULATIONS!!! You have beaten the whole game!!!</translation>
+        <translation>CONGRATULATIONS!!! You&apos;ve beaten the whole game!!!</translation>
     </message>
     <message>
         <source>Продолжить игру</source>
-        <translation>Go on playing</translation>
+        <translation>Keep playing</translation>
     </message>
     <message>
         <source>Новая игра</source>
@@ -1186,7 +1205,7 @@ Released in 2026</translation>
     </message>
     <message>
         <source> - настроение &quot;Супер&quot;</source>
-        <translation> - mood &quot;Super&quot;</translation>
+        <translation> - &quot;Super&quot; mood</translation>
     </message>
     <message>
         <source> - ваш долг ростовщику онулируется</source>
@@ -1210,14 +1229,14 @@ Released in 2026</translation>
 понравивщиеся вами коды:</source>
         <translation>CONGRATULATIONS!!! You have beaten &quot;Tritonia&quot;
 all the way through!!!
-If you like, you can beat it again, but
-only with the codes.
+If you like, you can play it through again,
+but this time with the codes.
 To do that, find the &quot;secret spot&quot; in the
-main window - it is under today&apos;s date and
-is 1 pixel painted red (when the mouse
-is over it, the pointer turns into a hand).
+main window: it is under today&apos;s date, a
+single pixel painted red (with the mouse
+over it, the pointer turns into a hand).
 Click that spot and the code window
-appears. Type the codes you like:</translation>
+opens. Type in the codes you like:</translation>
     </message>
     <message>
         <source>Удачи Вам!</source>
@@ -1256,14 +1275,14 @@ appears. Type the codes you like:</translation>
     </message>
     <message>
         <source>Сохранить настройки и выйти</source>
-        <translation>Save settings and leave</translation>
+        <translation>Save and close</translation>
     </message>
 </context>
 <context>
     <name>TForm26</name>
     <message>
         <source>Вы хотите начать новую игру ?</source>
-        <translation>Do you want to start a new game ?</translation>
+        <translation>Do you want to start a new game?</translation>
     </message>
     <message>
         <source>ДА</source>
@@ -1333,7 +1352,7 @@ appears. Type the codes you like:</translation>
         <translation>With this one-of-a-kind
 rod you can easily catch
 10 or even 20 little fish
-every day. Made by the
+a day. Made by the
 &quot;Mullet&quot; company</translation>
     </message>
     <message>
@@ -1358,9 +1377,9 @@ Got brawn - need no brain!</translation>
         <translation>A trendy outfit by Tailor-
 sky. Stretch jeans, a shirt
 of natural cotton and...
-ARMY TARPAULIN boots.
-In these they&apos;ll take you
-on for the new job</translation>
+ARMY JACKBOOTS.
+In these you&apos;re sure to
+land the new job</translation>
     </message>
     <message>
         <source>Сборник учебников для
@@ -1376,17 +1395,17 @@ on for the new job</translation>
 чает на эти и на мно-
 гие другие вопросы...</source>
         <translation>A set of textbooks for
-future business-men
+future businessmen
 and officers.
 How to raise a price
 the right way? What if
 your ship is attacked?
 How to whack the dirty
 pirates... And also,
-How to become a pi-
+how to become a pi-
 rate yourself. This book
-answers these and ma-
-ny other questions...</translation>
+answers these and
+many more questions...</translation>
     </message>
     <message>
         <source>Не пора ли вам устроиться на работу?</source>
@@ -1446,12 +1465,15 @@ ny other questions...</translation>
         <translation>L e a v e</translation>
     </message>
     <message>
-        <source>%1 матросов</source>
-        <translation>%1 sailors</translation>
-    </message>
-    <message>
         <source>Нэту их, да!</source>
-        <translation>Nobody there, yes!</translation>
+        <translation>Ees nobody, yes!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n матросов</source>
+        <translation>
+            <numerusform>%n sailor</numerusform>
+            <numerusform>%n sailors</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1462,7 +1484,7 @@ ny other questions...</translation>
     </message>
     <message>
         <source>Проведи свой досуг у нас!!!</source>
-        <translation>Spend your leisure time with us!!!</translation>
+        <translation>Spend your free time with us!!!</translation>
     </message>
     <message>
         <source>Поиграть в песочнице - 5</source>
@@ -1482,7 +1504,7 @@ ny other questions...</translation>
     </message>
     <message>
         <source>Сыграть в кости !</source>
-        <translation>Play dice !</translation>
+        <translation>Play dice!</translation>
     </message>
     <message>
         <source>Три стакана и шарик</source>
@@ -1490,7 +1512,7 @@ ny other questions...</translation>
     </message>
     <message>
         <source>В дурака !</source>
-        <translation>Play the Fool !</translation>
+        <translation>Play the Fool!</translation>
     </message>
     <message>
         <source>Баскетбол - 1 на 1</source>
@@ -1498,11 +1520,11 @@ ny other questions...</translation>
     </message>
     <message>
         <source>Хватит !</source>
-        <translation>Enough !</translation>
+        <translation>Enough!</translation>
     </message>
     <message>
         <source>Подзаработай чуть-чуть</source>
-        <translation>Go and earn a bit first</translation>
+        <translation>Go and earn a little first</translation>
     </message>
     <message>
         <source>А денег-то нет!</source>
@@ -1518,7 +1540,7 @@ ny other questions...</translation>
     </message>
     <message>
         <source>Вот умора, там же цена написана!</source>
-        <translation>What a laugh, the price is written right there!</translation>
+        <translation>What a laugh, the price is right there on the sign!</translation>
     </message>
 </context>
 <context>
@@ -1572,11 +1594,11 @@ ny other questions...</translation>
     <name>TForm7</name>
     <message>
         <source>Сделай ставку !</source>
-        <translation>Place your bet !</translation>
+        <translation>Place your bet!</translation>
     </message>
     <message>
         <source>Ваша ставка :</source>
-        <translation>Your bet :</translation>
+        <translation>Your bet:</translation>
     </message>
     <message>
         <source>Я передумал</source>
@@ -1588,7 +1610,7 @@ ny other questions...</translation>
     </message>
     <message>
         <source>На что играть собрался, на раздевание?</source>
-        <translation>What are you playing for, your clothes?</translation>
+        <translation>Playing for what, the shirt off your back?</translation>
     </message>
     <message>
         <source>Вы нас &quot;грабите&quot;, как не стыдно!</source>
@@ -1603,11 +1625,11 @@ ny other questions...</translation>
     <name>TForm8</name>
     <message>
         <source>Скока вешать граммов?..</source>
-        <translation>How much shall I weigh out?..</translation>
+        <translation>How many grams we weighin&apos;?..</translation>
     </message>
     <message>
         <source>Ой, нет, не хочу !</source>
-        <translation>Oh, no, I don&apos;t want to !</translation>
+        <translation>Oh, no, I don&apos;t want to!</translation>
     </message>
     <message>
         <source>Куда тебе столько? В кошелёк уже не влезет!</source>
@@ -1619,19 +1641,19 @@ ny other questions...</translation>
     </message>
     <message>
         <source>Взять в долг !</source>
-        <translation>Borrow !</translation>
+        <translation>Borrow!</translation>
     </message>
     <message>
         <source>Отдать долг !</source>
-        <translation>Repay !</translation>
+        <translation>Repay!</translation>
     </message>
     <message>
         <source>Отдать на хранение !</source>
-        <translation>Deposit !</translation>
+        <translation>Deposit!</translation>
     </message>
     <message>
         <source>Забрать свои деньги !</source>
-        <translation>Withdraw !</translation>
+        <translation>Withdraw!</translation>
     </message>
     <message>
         <source>А... губу раскатал... Больше %1 не дам!!</source>
@@ -1651,7 +1673,7 @@ ny other questions...</translation>
     </message>
     <message>
         <source>А мне больше и не надо!</source>
-        <translation>I don&apos;t need more than you owe!</translation>
+        <translation>I don&apos;t need any more than that!</translation>
     </message>
     <message>
         <source>Всё, что должен я отдам, но не больше!</source>
@@ -1666,39 +1688,39 @@ ny other questions...</translation>
     <name>TForm9</name>
     <message>
         <source>Уникальное !!! Выбери уникальный корабль!!!</source>
-        <translation>Unique !!! Choose a unique ship!!!</translation>
+        <translation>Unique!!! Choose a unique ship!!!</translation>
     </message>
     <message>
         <source>Авианосный крейсер пр.1123 Москва</source>
-        <translation>Carrier cruiser pr.1123 Moskva</translation>
+        <translation>Aircraft carrier Project 1123 Moskva</translation>
     </message>
     <message>
         <source>Авианосный крейсер пр.1143.1 Киев</source>
-        <translation>Carrier cruiser pr.1143.1 Kiev</translation>
+        <translation>Aircraft carrier Project 1143.1 Kiev</translation>
     </message>
     <message>
         <source>Авианосный крейсер пр.1143.3 Новороссийск</source>
-        <translation>Carrier cruiser pr.1143.3 Novorossiysk</translation>
+        <translation>Aircraft carrier Project 1143.3 Novorossiysk</translation>
     </message>
     <message>
         <source>Многоцелевая подводная лодка пр.971</source>
-        <translation>Multipurpose submarine pr.971</translation>
+        <translation>Multi-purpose submarine Project 971</translation>
     </message>
     <message>
         <source>Противолодочный авианосный крейсер пр.1123 Москва</source>
-        <translation>Anti-submarine carrier cruiser pr.1123 Moskva</translation>
+        <translation>Anti-submarine aircraft-carrying cruiser Project 1123 Moskva</translation>
     </message>
     <message>
         <source>Ракетный катер пр.12421 Молния</source>
-        <translation>Missile boat pr.12421 Molniya</translation>
+        <translation>Missile boat Project 12421 Molniya</translation>
     </message>
     <message>
         <source>Ракетный крейсер пр.1164</source>
-        <translation>Missile cruiser pr.1164</translation>
+        <translation>Missile cruiser Project 1164</translation>
     </message>
     <message>
         <source>Эскадренный миноносец пр.956 Бесстрашный</source>
-        <translation>Destroyer pr.956 Besstrashny</translation>
+        <translation>Destroyer Project 956 Besstrashny</translation>
     </message>
     <message>
         <source>Цена: </source>

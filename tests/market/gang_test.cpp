@@ -152,7 +152,7 @@ private slots:
     // going with the letter after it, and takes the recruits whatever its button reads.
     void searchInAnotherLanguage() {
         const FewWords english({{"TForm13|Поиск...\nИщу...", "Look...\nSearching..."},
-                                {"TForm13|Найдено \n%1 бандитов", "Found \n%1 bandits"},
+                                {"TForm13|Найдено \n%n бандитов", "Found \n%n bandits"},
                                 {"TForm13|Принять в банду", "Sign them up"}});
         Game.JobId = 4; // "Посыльный": five
         QVERIFY(VisitMarket([](TForm11 *market) {
@@ -184,8 +184,8 @@ private slots:
     void storedWordsShownInAnotherLanguage() {
         const FewWords english({{"Names|Анонимная банда", "Anonymous gang"},
                                 {"Weapons|Кинжал", "Dagger"},
-                                {"TForm11|%1 человек", "%1 men"},
-                                {"TForm11|Бандитов %1", "Bandits %1"}});
+                                {"TForm11|%n человек", "%n men"},
+                                {"TForm11|Бандитов %n", "Bandits %n"}});
         Game.ColdWeaponName = QStringLiteral("Кинжал");
         Game.FirearmName = QStringLiteral("Мушкет");
         QVERIFY(VisitMarket([](TForm11 *market) {

@@ -362,8 +362,6 @@ QString Player::RandomText() {
         text = words[Draw(words.size())];
         break;
     }
-    if (!text.trimmed().isEmpty())
-        given_ << text.trimmed();
     return text;
 }
 
@@ -381,6 +379,10 @@ bool Player::TypeIntoEdit(QWidget *window) {
     SendKey(edit, Qt::Key_A, Qt::ControlModifier);
     SendKey(edit, Qt::Key_Delete);
     TypeText(edit, text);
+    // What the box took of it (a box's limit cuts it short) is the player's own.
+    for (const QString &given : {edit->text(), edit->text().trimmed()})
+        if (!given.isEmpty())
+            given_ << given;
     if (Chance(20))
         SendKey(edit, Qt::Key_Return);
     return true;
@@ -622,11 +624,13 @@ void Player::WriteFarAlongSaves() {
         QFile file(files_.filePath(names[i]));
         if (!file.open(QIODevice::WriteOnly))
             continue;
-        for (const QString &line : games[i]) {
+        for (const QString &line : games[i])
             file.write(ToCp1251(line) + "\r\n");
-            if (!line.isEmpty())
-                given_ << line;
-        }
+        // The player's and the gang's names are his own; every other word there is the game's
+        // and shows translated.
+        for (const int nameLine : {0, 21})
+            if (!games[i][nameLine].isEmpty())
+                given_ << games[i][nameLine];
     }
 }
 
@@ -736,13 +740,12 @@ void Player::CheckWindows() {
 void Player::CheckEnglish(const QString &where, const QString &text) {
     if (failed_ || !HasCyrillic(text))
         return;
-    // What the player gave shows as it was given, also cut short by a box's limit.
+    // What the player gave shows as it was given, and only a whole one is his: a word that
+    // merely holds it, or a piece of it, is the game's.
     QString rest = text;
-    for (const QString &given : given_) {
-        rest.remove(given);
-        if (given.contains(text))
-            return;
-    }
+    for (const QString &given : given_)
+        rest.remove(QRegularExpression(QStringLiteral("(?<![\\p{L}\\p{N}])%1(?![\\p{L}\\p{N}])")
+                                           .arg(QRegularExpression::escape(given))));
     if (HasCyrillic(rest))
         Fail(QStringLiteral("Russian in the English game, %1: %2").arg(where, text));
 }

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QKeyEvent>
+#include <QTabWidget>
 
 Harness &harness() {
     static Harness instance;
@@ -94,5 +95,22 @@ void TypeText(QWidget *edit, const QString &text) {
         QApplication::sendEvent(edit, &press);
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(edit, &release);
+    }
+}
+
+void ForEachPage(QWidget *window, const std::function<void(const QString &)> &check) {
+    const QString name = QString::fromLatin1(window->metaObject()->className());
+    const QList<QTabWidget *> notebooks = window->findChildren<QTabWidget *>();
+    if (notebooks.isEmpty()) {
+        check(name);
+        return;
+    }
+    for (QTabWidget *notebook : notebooks) {
+        const int shown = notebook->currentIndex();
+        for (int page = 0; page < notebook->count(); ++page) {
+            notebook->setCurrentIndex(page);
+            check(name + QStringLiteral(" page \"") + notebook->tabText(page) + '"');
+        }
+        notebook->setCurrentIndex(shown);
     }
 }

@@ -101,5 +101,10 @@ int countModals(const std::function<void()> &trigger);
 // with name and "ОК". Returns false if the name dialog did not appear.
 bool StartNewGame(const QString &name = QStringLiteral("Тест"));
 
+// Runs check once for every page of every notebook of the window (once when it has none), with
+// where it stands ("TForm11" or "TForm11 page \"Банда\""); each notebook is left on the page it
+// showed.
+void ForEachPage(QWidget *window, const std::function<void(const QString &)> &check);
+
 // Types text into an edit box key by key, as a player would; any letters, Cyrillic included.
 void TypeText(QWidget *edit, const QString &text);

@@ -11,7 +11,6 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QTabWidget>
 #include <algorithm>
 
 namespace {
@@ -44,22 +43,6 @@ QList<QWidget *> TabChain(QWidget *window) {
     return chain;
 }
 
-// Runs check once for every page of every notebook of the window (once when it has none).
-void ForEachPage(QWidget *window, const std::function<void(const QString &)> &check) {
-    const QList<QTabWidget *> notebooks = window->findChildren<QTabWidget *>();
-    if (notebooks.isEmpty()) {
-        check(ClassOf(window));
-        return;
-    }
-    for (QTabWidget *notebook : notebooks) {
-        const int shown = notebook->currentIndex();
-        for (int page = 0; page < notebook->count(); ++page) {
-            notebook->setCurrentIndex(page);
-            check(ClassOf(window) + QStringLiteral(" page \"") + notebook->tabText(page) + '"');
-        }
-        notebook->setCurrentIndex(shown);
-    }
-}
 } // namespace
 
 class KeyboardTest : public GameTest {

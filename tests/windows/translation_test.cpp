@@ -5,12 +5,17 @@
 #include "app/main_window.h"
 #include "core/form.h"
 #include "core/game_state.h"
+#include "core/help.h"
 #include "core/islands.h"
 #include "core/language.h"
 #include "core/platform.h"
 #include "core/save_file.h"
+#include "core/timers.h"
 #include "market/crime_story.h"
 #include "market/crimes.h"
+#include "market/market.h"
+#include "market/recruit_search.h"
+#include "shipyard/shipyard.h"
 #include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/languages.h"
@@ -19,18 +24,23 @@
 #include "town/shop.h"
 
 #include <QAbstractButton>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QtMath>
 
 namespace {
 QString Where(const QWidget *window, const QObject *object) {
@@ -50,8 +60,14 @@ QSize TextSize(const QFont &font, const QString &text) {
     return QSize(width, metrics.height() + (lines.size() - 1) * metrics.lineSpacing());
 }
 
-// What is wrong with the texts a window shows: a text that does not fit its control, and, in
-// English, a Russian letter anywhere but in an edit box.
+// Whether one widget holds the other (or is it).
+bool Related(const QWidget *a, const QWidget *b) {
+    return a == b || a->isAncestorOf(b) || b->isAncestorOf(a);
+}
+
+// What is wrong with the texts a window shows as it stands: a text that does not fit its
+// control, lies past the window's edge or under another control, and, in English, a Russian
+// letter anywhere but in an edit box.
 QStringList TextProblems(QWidget *window, bool english) {
     QStringList problems;
     auto russian = [&](const QObject *object, const QString &text) {
@@ -69,6 +85,20 @@ QStringList TextProblems(QWidget *window, bool english) {
                             .arg(room.width())
                             .arg(room.height());
     };
+    // Where each text's letters lie, and where the controls that would hide them lie, in the
+    // window's coordinates.
+    struct Area {
+        QWidget *widget;
+        QRect rect;
+        QString text;
+    };
+    QList<Area> texts, controls;
+    auto inWindow = [&](QWidget *widget, QRect rect) {
+        return QRect(widget->mapTo(window, rect.topLeft()), rect.size());
+    };
+    auto ink = [&](QWidget *widget, QRect rect, const QString &text) {
+        texts << Area{widget, inWindow(widget, rect), text};
+    };
 
     // Measured in the fonts the window is drawn in, also when it is not open.
     window->ensurePolished();
@@ -83,43 +113,71 @@ QStringList TextProblems(QWidget *window, bool english) {
             if (text.isEmpty())
                 continue;
             const QRect room = label->contentsRect();
+            QSize need;
             if (label->wordWrap()) {
-                const QRect need =
-                    QFontMetrics(label->font())
-                        .boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text);
-                fits(label, text, QSize(qMin(need.width(), room.width()), need.height()),
-                     room.size());
+                // A word longer than the room comes out wider than the room.
+                need = QFontMetrics(label->font())
+                           .boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text)
+                           .size();
             } else {
-                fits(label, text, TextSize(label->font(), text), room.size());
+                need = TextSize(label->font(), text);
             }
+            fits(label, text, need, room.size());
+            ink(label,
+                QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                    need.boundedTo(QSize(need.width(), room.height())), room),
+                text);
         } else if (auto *radio = qobject_cast<QRadioButton *>(widget)) {
             russian(radio, radio->text());
             fits(radio, radio->text(), QSize(radio->sizeHint().width(), 0), radio->size());
+            ink(radio, QRect(QPoint(0, 0), QSize(radio->sizeHint().width(), radio->height())),
+                radio->text());
         } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
             QString text = button->text();
             text.remove(QLatin1Char('&'));
             russian(button, text);
+            controls << Area{button, inWindow(button, button->rect()), text};
             if (text.isEmpty())
                 continue;
             // The text inside the button's frame: two pixels of bevel on each side.
             const int frame =
                 2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-            fits(button, text, TextSize(button->font(), text),
-                 QSize(button->width() - frame - 4, button->height() + 4));
+            const QSize need = TextSize(button->font(), text);
+            fits(button, text, need, QSize(button->width() - frame - 4, button->height() + 4));
+            ink(button,
+                QStyle::alignedRect(button->layoutDirection(), Qt::AlignCenter, need,
+                                    button->rect()),
+                text);
         } else if (auto *box = qobject_cast<QGroupBox *>(widget)) {
             russian(box, box->title());
-            if (!box->title().isEmpty())
-                fits(box, box->title(), QSize(TextSize(box->font(), box->title()).width() + 12, 0),
-                     box->size());
+            if (box->title().isEmpty())
+                continue;
+            const QSize title = TextSize(box->font(), box->title());
+            fits(box, box->title(), QSize(title.width() + 12, 0), box->size());
+            ink(box, QRect(QPoint(0, 0), QSize(title.width() + 12, title.height())), box->title());
         } else if (auto *tabs = qobject_cast<QTabWidget *>(widget)) {
-            for (int i = 0; i < tabs->count(); ++i)
+            for (int i = 0; i < tabs->count(); ++i) {
                 russian(tabs, tabs->tabText(i));
+                ink(tabs->tabBar(), tabs->tabBar()->tabRect(i), tabs->tabText(i));
+            }
             fits(tabs, QStringLiteral("tabs"), QSize(tabs->tabBar()->sizeHint().width(), 0),
                  tabs->size());
         } else if (auto *memo = qobject_cast<QTextEdit *>(widget)) {
             russian(memo, memo->toPlainText());
+            controls << Area{memo, inWindow(memo, memo->rect()), QString()};
+            // Each line of a memo is a line of its own: none wraps in the room its page gives.
+            const QFontMetrics metrics(memo->font());
+            const int room =
+                memo->viewport()->width() - 2 * qCeil(memo->document()->documentMargin());
+            for (const QString &line : memo->toPlainText().split(QLatin1Char('\n'))) {
+                QString shown = line;
+                while (shown.endsWith(QLatin1Char(' ')))
+                    shown.chop(1);
+                fits(memo, line, QSize(metrics.horizontalAdvance(shown), 0), QSize(room, 0));
+            }
         } else if (auto *plain = qobject_cast<QPlainTextEdit *>(widget)) {
             russian(plain, plain->toPlainText());
+            controls << Area{plain, inWindow(plain, plain->rect()), QString()};
         } else if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
             for (QAction *menu : bar->actions()) {
                 russian(bar, menu->text());
@@ -127,9 +185,24 @@ QStringList TextProblems(QWidget *window, bool english) {
                     for (QAction *item : menu->menu()->actions())
                         russian(bar, item->text());
             }
+        } else if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QScrollBar *>(widget)) {
+            controls << Area{widget, inWindow(widget, widget->rect()), QString()};
         }
         if (!widget->toolTip().isEmpty())
             russian(widget, widget->toolTip());
+    }
+
+    // Every text within the window, and clear of every control and text it does not hold.
+    for (const Area &text : texts) {
+        if (!window->rect().contains(text.rect))
+            problems << QStringLiteral("%1 \"%2\" lies past the window's edge")
+                            .arg(Where(window, text.widget), text.text);
+        for (const QList<Area> *others : {&controls, &texts})
+            for (const Area &other : *others)
+                if (!Related(text.widget, other.widget) && text.rect.intersects(other.rect))
+                    problems << QStringLiteral("%1 \"%2\" lies under %3")
+                                    .arg(Where(window, text.widget), text.text,
+                                         other.widget->objectName());
     }
     return problems;
 }
@@ -139,19 +212,24 @@ QStringList OpenEveryWindow(bool english) {
     QStringList problems;
     Form1->show();
     problems << TextProblems(Form1, english);
+    // Every page of a notebook, not only the one the window opens on.
+    auto everyPage = [&](QWidget *window) {
+        ForEachPage(window, [&](const QString &) { problems << TextProblems(window, english); });
+    };
     for (QWidget *window : AllForms()) {
         auto *form = qobject_cast<Form *>(window);
         if (!form)
             continue;
         const bool opened = expectModal<Form>([&] { form->ShowModal(); },
                                               [&](Form *shown) {
-                                                  problems << TextProblems(shown, english);
+                                                  everyPage(shown);
                                                   CloseModal(shown);
                                               });
         if (!opened)
             problems << QStringLiteral("%1 did not open")
                             .arg(QString::fromLatin1(window->metaObject()->className()));
     }
+    problems.removeDuplicates();
     return problems;
 }
 
@@ -166,8 +244,11 @@ QStringList ChangingTextProblems(bool english) {
             Form20->Label1->setText(OfferWording(wording, ShownIslandName(island), 150000));
             problems << TextProblems(Form20, english);
         }
-    // The crime story as it stands at its end, with each ending and the biggest sum.
-    const QString story = StoryLines(7).join(QLatin1Char('\n')) + QLatin1Char('\n');
+    // The crime story as it stands at its end, with each ending and the biggest sum: a blank
+    // line first, then a line a tick.
+    QString story = QStringLiteral("\n");
+    for (const QString &line : StoryLines(7))
+        story += line + QLatin1Char('\n');
     QStringList endings = SuccessTextsFor(3000);
     endings << FineText(3000) << EscapeText();
     for (const QString &ending : endings) {
@@ -189,6 +270,49 @@ QStringList ChangingTextProblems(bool english) {
     }
     Game.StatusId = 0;
     return problems;
+}
+
+// A text that holds a count, as its window shows it with the count n: the money on the status
+// panel, the crew in the shipyard, the gang on the market's pages, the recruits found and the
+// gang in the crime story.
+QString CountShown(const QString &where, int n) {
+    QString shown;
+    if (where == QLatin1String("money")) {
+        Game.Money = n;
+        Form1->ShowMoney();
+        shown = Form1->Label21->text();
+    } else if (where == QLatin1String("crew")) {
+        Game.ShipType = 1;
+        Game.Crew = n;
+        expectModal<TForm4>([] { Form4->ShowModal(); },
+                            [&](TForm4 *yard) {
+                                shown = yard->Label2->text();
+                                CloseModal(yard);
+                            });
+    } else if (where == QLatin1String("gang") || where == QLatin1String("bandits")) {
+        Game.GangExists = true;
+        Game.GangSize = n;
+        expectModal<TForm11>([] { Form11->ShowModal(); },
+                             [&](TForm11 *market) {
+                                 market->Timer1Timer();
+                                 shown = where == QLatin1String("gang") ? market->Label2->text()
+                                                                        : market->Label11->text();
+                                 CloseModal(market);
+                             });
+    } else if (where == QLatin1String("found")) {
+        Game.GangLimit = n;
+        expectModal<TForm13>([] { Form13->ShowModal(); },
+                             [&](TForm13 *search) {
+                                 for (int tick = 0; tick < 100 && TimerEnabled(search->Timer1);
+                                      ++tick)
+                                     search->Timer1Timer();
+                                 shown = search->Label1->text();
+                                 CloseModal(search);
+                             });
+    } else if (where == QLatin1String("story")) {
+        shown = StoryLines(n).value(2);
+    }
+    return shown;
 }
 
 // The player's state for the windows to show a lot: a ship, a crew, a gang, a contract.
@@ -230,6 +354,65 @@ public:
 
 private slots:
     void everyWindowShowsItsTextsWhole() { CheckEveryWindow(false); }
+
+    // Russian writes a count as the game always has, "1 пиастров" too: the texts do not change.
+    void countsKeepTheGamesWords_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("1 piastre") << "money" << 1 << "1 пиастров";
+        QTest::newRow("2 piastres") << "money" << 2 << "2 пиастров";
+        QTest::newRow("no money") << "money" << 0 << "0 пиастров";
+        QTest::newRow("in debt") << "money" << -5 << "-5 пиастров";
+        QTest::newRow("deepest debt") << "money" << INT_MIN << "-2147483648 пиастров";
+        QTest::newRow("1 sailor") << "crew" << 1 << "1 матросов";
+        QTest::newRow("21 sailors") << "crew" << 21 << "21 матросов";
+        QTest::newRow("1 man") << "gang" << 1 << "1 человек";
+        QTest::newRow("3 men") << "gang" << 3 << "3 человек";
+        QTest::newRow("gang cut below zero") << "gang" << -3 << "-3 человек";
+        QTest::newRow("1 bandit") << "bandits" << 1 << "Бандитов 1";
+        QTest::newRow("found 1") << "found" << 1 << "Найдено \n1 бандитов";
+        QTest::newRow("found 5") << "found" << 5 << "Найдено \n5 бандитов";
+        QTest::newRow("found below zero") << "found" << -4 << "Найдено \n-4 бандитов";
+        QTest::newRow("story 1") << "story" << 1 << "Банда - 1 человек(а)";
+        QTest::newRow("story 7") << "story" << 7 << "Банда - 7 человек(а)";
+    }
+    void countsKeepTheGamesWords() {
+        QFETCH(QString, where);
+        QFETCH(int, count);
+        QFETCH(QString, shown);
+        QCOMPARE(CountShown(where, count), shown);
+    }
+
+    // The texts are measured in the fonts the windows name, each as the desktop stands in for
+    // it: a machine without the project's fonts would measure some other font and prove
+    // nothing, so it fails here.
+    void theWindowsFontsAreTheProjectsOwn_data() {
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("Times New Roman") << "Times New Roman"
+                                         << "Liberation Serif";
+        QTest::newRow("Arial") << "Arial"
+                               << "Liberation Sans";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                       << "Liberation Sans";
+        QTest::newRow("Bookman Old Style") << "Bookman Old Style"
+                                           << "URW Bookman";
+        QTest::newRow("Book Antiqua") << "Book Antiqua"
+                                      << "P052";
+        QTest::newRow("Lucida Console") << "Lucida Console"
+                                        << "DejaVu Sans Mono";
+        QTest::newRow("Courier") << "Courier"
+                                 << "Liberation Mono";
+        QTest::newRow("Georgia") << "Georgia"
+                                 << "DejaVu Serif";
+    }
+    void theWindowsFontsAreTheProjectsOwn() {
+        QFETCH(QString, named);
+        QFETCH(QString, drawn);
+        // A family some foundries both make is told with its foundry: "P052 [UKWN]".
+        QCOMPARE(QFontInfo(QFont(named)).family().section(QStringLiteral(" ["), 0, 0), drawn);
+    }
 };
 
 class EnglishWindowsTest : public GameTest {
@@ -242,6 +425,49 @@ private slots:
     // The windows are made after the translation is installed, as at start.
     void initTestCase() { QVERIFY(SetGameLanguage(QStringLiteral("en"))); }
     void cleanupTestCase() { SetGameLanguage(QStringLiteral("ru")); }
+
+    // English counts: one of a thing, and any other number of them.
+    void countsReadInEnglish_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("1 piastre") << "money" << 1 << "1 piastre";
+        QTest::newRow("2 piastres") << "money" << 2 << "2 piastres";
+        QTest::newRow("no money") << "money" << 0 << "0 piastres";
+        QTest::newRow("in debt") << "money" << -5 << "-5 piastres";
+        QTest::newRow("1 piastre in debt") << "money" << -1 << "-1 piastre";
+        QTest::newRow("deepest debt") << "money" << INT_MIN << "-2147483648 piastres";
+        QTest::newRow("1 sailor") << "crew" << 1 << "1 sailor";
+        QTest::newRow("21 sailors") << "crew" << 21 << "21 sailors";
+        QTest::newRow("1 man") << "gang" << 1 << "1 man";
+        QTest::newRow("3 men") << "gang" << 3 << "3 men";
+        QTest::newRow("gang cut below zero") << "gang" << -3 << "-3 men";
+        QTest::newRow("1 bandit") << "bandits" << 1 << "1 bandit";
+        QTest::newRow("no bandits") << "bandits" << 0 << "0 bandits";
+        QTest::newRow("found 1") << "found" << 1 << "Found \n1 bandit";
+        QTest::newRow("found 5") << "found" << 5 << "Found \n5 bandits";
+        QTest::newRow("found below zero") << "found" << -4 << "Found \n-4 bandits";
+        QTest::newRow("story 1") << "story" << 1 << "The gang: 1 man";
+        QTest::newRow("story 7") << "story" << 7 << "The gang: 7 men";
+    }
+    void countsReadInEnglish() {
+        QFETCH(QString, where);
+        QFETCH(int, count);
+        QFETCH(QString, shown);
+        QCOMPARE(CountShown(where, count), shown);
+    }
+
+    // The help's goal names the Russian text's sum; the victory test is what decides the win.
+    void theHelpsGoalKeepsItsSum() {
+        const QStringList lines = HelpText();
+        const int goal = lines.indexOf(QStringLiteral("GOAL - buy the meanest ship afloat,"));
+        QVERIFY(goal > 0);
+        const int end = lines.indexOf(lines.value(goal - 1), goal);
+        QVERIFY(end > goal);
+        QVERIFY(lines.mid(goal, end - goal)
+                    .join(QLatin1Char(' '))
+                    .contains(QStringLiteral("500000 piastres")));
+    }
 
     void everyWindowShowsEnglishWhole() {
         QCOMPARE(Form1->windowTitle(), QStringLiteral("Tritonia"));
