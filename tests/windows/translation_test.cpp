@@ -15,6 +15,7 @@
 #include "market/crimes.h"
 #include "market/market.h"
 #include "market/recruit_search.h"
+#include "sea/sea_voyage.h"
 #include "shipyard/shipyard.h"
 #include "tests/support/game_test.h"
 #include "tests/support/harness.h"
@@ -254,6 +255,16 @@ QStringList ChangingTextProblems(bool english) {
     for (const QString &ending : endings) {
         Form14->Label1->setText(story + ending);
         problems << TextProblems(Form14, english);
+    }
+    // The ship's log at a contracted landfall, with every island: the contract, the whole
+    // voyage line, the landfall and the job done.
+    for (int island = 0; island < IslandCount; ++island) {
+        Form19->Label1->setText(
+            QCoreApplication::translate("TForm19", "Привезти груз на %1\n")
+                .arg(ShownIslandName(island)) +
+            VoyageLine() + QStringLiteral("\n") +
+            QCoreApplication::translate("TForm19", "\nЗадание успешно выполнено!\n\n"));
+        problems << TextProblems(Form19, english);
     }
     QPushButton *const items[4] = {Form3->Button5, Form3->Button6, Form3->Button7, Form3->Button8};
     for (int item = 1; item <= 4; ++item) {
