@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
+#include <vector>
 
 namespace {
 void Print(std::FILE *stream, const QString &text) {
@@ -42,8 +43,14 @@ CommandLine ReadCommandLine(int argc, char *argv[]) {
         return {};
 
     // A core application only: the help must work without a display. It goes before the game's.
+    // It is told the program is "tritonia", so the help's usage line names the command, not the
+    // path it was started from.
+    char commandName[] = "tritonia";
+    std::vector<char *> coreArgv(argv, argv + argc);
+    coreArgv[0] = commandName;
+    coreArgv.push_back(nullptr);
     int coreArgc = argc;
-    QCoreApplication core(coreArgc, argv);
+    QCoreApplication core(coreArgc, coreArgv.data());
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral(
@@ -73,7 +80,8 @@ CommandLine ReadCommandLine(int argc, char *argv[]) {
                           .arg(program, parser.positionalArguments().first()));
         return {2, {}};
     }
-    if (parser.isSet(help)) {
+    // --help-all is listed by --help; the game's options are all there are to show.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         Print(stdout, parser.helpText());
         return {0, {}};
     }

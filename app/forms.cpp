@@ -28,6 +28,7 @@
 #include "town/job_office.h"
 #include "town/shop.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <iterator>
 #include <type_traits>
@@ -69,6 +70,11 @@ void CreateForms() {
     for (QWidget *window : AllForms())
         for (QLineEdit *edit : window->findChildren<QLineEdit *>())
             edit->setFont(WithFallbacks(edit->font()));
+    // Every label draws its text as it is written: a name the player typed or a saved game
+    // brought is never read as markup, whatever signs it holds.
+    for (QWidget *window : AllForms())
+        for (QLabel *label : window->findChildren<QLabel *>())
+            label->setTextFormat(Qt::PlainText);
 }
 
 // In the reverse order of their making.

@@ -36,8 +36,15 @@ int main(int argc, char *argv[]) {
     fonts.join();
     CreateForms();
     Form1->show();
-    // The new game begins once the main window is up and the event loop runs.
-    QTimer::singleShot(0, Form1, &TForm1::FormActivate);
+    // The new game begins once the main window is up and the event loop runs. Asked to, the game
+    // says so first on standard output: the package's check waits for that line.
+    QTimer::singleShot(0, Form1, [] {
+        if (qEnvironmentVariableIsSet("TRITONIA_SAY_STARTED") && Form1->isVisible()) {
+            std::fputs("tritonia: main window shown\n", stdout);
+            std::fflush(stdout);
+        }
+        Form1->FormActivate();
+    });
     const int code = QApplication::exec();
     DestroyForms();
     return code;

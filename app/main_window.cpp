@@ -5,6 +5,7 @@
 #include "core/clickable.h"
 #include "core/code_window.h"
 #include "core/confirmation.h"
+#include "core/form.h"
 #include "core/game_state.h"
 #include "core/help.h"
 #include "core/looks.h"
@@ -28,6 +29,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 
 #include <QSaveFile>
 #include <QScreen>
@@ -489,6 +491,12 @@ int TForm1::ClockInterval() const {
 
 void TForm1::CloseMainWindow() {
     close();
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event) {
+    if (PressFocusedButton(this, event))
+        return;
+    QMainWindow::keyPressEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent *event) {

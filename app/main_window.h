@@ -80,6 +80,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Enter presses the focused door, as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void ShowJobWords(const QString &job, const QString &status);

@@ -2,8 +2,25 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
+
+bool PressFocusedButton(QWidget *window, QKeyEvent *event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    if (event->modifiers() & ~(Qt::KeypadModifier))
+        return false;
+    auto *button = qobject_cast<QPushButton *>(window->focusWidget());
+    if (!button || button->window() != window || !button->isEnabled() ||
+        !button->isVisibleTo(window))
+        return false;
+    event->accept();
+    button->click();
+    return true;
+}
 
 Form::Form(QWidget *parent) : QDialog(parent) {
     setWindowModality(Qt::ApplicationModal);
@@ -48,6 +65,31 @@ void Form::closeEvent(QCloseEvent *event) {
         return;
     }
     QDialog::closeEvent(event);
+}
+
+void Form::keyPressEvent(QKeyEvent *event) {
+    if (PressFocusedButton(this, event))
+        return;
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Form::changeEvent(QEvent *event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized))
+        return;
+    // Once the window manager has done minimising, the window is shown again, over the game.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() || !(windowState() & Qt::WindowMinimized))
+            return;
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+        raise();
+        activateWindow();
+    });
 }
 
 void Form::SetNoBorderIcons() {

@@ -4,7 +4,13 @@
 
 #include <QDialog>
 
+class QKeyEvent;
 class QScrollBar;
+class QWidget;
+
+// The keyboard as on the desktop the game was made for: Enter presses the button that has the
+// focus, as Space does. True when the key was such a press (the button has been clicked).
+bool PressFocusedButton(QWidget *window, QKeyEvent *event);
 
 class Form : public QDialog {
     Q_OBJECT
@@ -26,10 +32,10 @@ protected:
     virtual void FormActivate() {}
     virtual void FormClose() {}
 
-    // A window without title-bar buttons: Escape and the window manager do not close it.
+    // A window without title-bar buttons: the window manager does not close it.
     void SetNoBorderIcons();
-    // No caption bar at all; the player can still close it with Escape unless
-    // SetNoBorderIcons is also set.
+    // No caption bar at all; the window manager can still close it unless SetNoBorderIcons is
+    // also set.
     void SetBorderless();
     // Fixed single border: the size set here stays.
     void SetFixedClientSize(int width, int height);
@@ -40,6 +46,12 @@ protected:
     static void PageByOne(QScrollBar *bar);
 
     void closeEvent(QCloseEvent *event) override;
+    // Enter presses the focused button; Escape closes no window: a window closes only the ways
+    // its description gives.
+    void keyPressEvent(QKeyEvent *event) override;
+    // A window shown over the game is never left minimised: the window under it takes no input,
+    // so the window comes straight back whatever the window manager's buttons did.
+    void changeEvent(QEvent *event) override;
 
 private:
     bool userClosable_ = true;

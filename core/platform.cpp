@@ -42,8 +42,9 @@ void ShowMessage(const QString &text) {
     }
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("Platform", "Тритония"), text,
                     QMessageBox::Ok, DialogParent());
-    // A message may repeat what was typed, any character at all.
+    // A message may repeat what was typed, any character at all, and shows it as it is.
     box.setFont(WithFallbacks(box.font()));
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

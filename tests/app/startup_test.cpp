@@ -72,11 +72,15 @@ private slots:
         QVERIFY(Form1->Timer1->isActive());
     }
 
-    void escapeStillStartsTheGame() {
+    // Escape closes no window; the window manager's close (Alt+F4) still ends the dialog.
+    void closedByTheWindowManagerStillStartsTheGame() {
         QVERIFY(expectModal<TForm22>([] { Form1->FormActivate(); },
                                      [](TForm22 *dialog) {
                                          TypeText(dialog->Edit1, QStringLiteral("Не я"));
+                                         QTest::keyClick(dialog->Edit1, Qt::Key_Escape);
                                          QTest::keyClick(dialog, Qt::Key_Escape);
+                                         QVERIFY(dialog->isVisible());
+                                         dialog->close();
                                      }));
         QCOMPARE(Game.PlayerName, QStringLiteral("Аноним"));
         QCOMPARE(Form1->Label18->text(), QStringLiteral("Аноним"));

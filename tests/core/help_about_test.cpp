@@ -98,17 +98,20 @@ private slots:
     }
 
     void aboutStopsTheClock_data() {
-        QTest::addColumn<bool>("closeBox");
-        QTest::newRow("close box") << true;
-        QTest::newRow("escape") << false;
+        QTest::addColumn<bool>("escapeFirst");
+        QTest::newRow("close box") << false;
+        QTest::newRow("escape, then the close box") << true;
     }
     void aboutStopsTheClock() {
-        QFETCH(bool, closeBox);
+        QFETCH(bool, escapeFirst);
         clockStandsWhileOpen<TForm18>(Form1->N9, [&](TForm18 *about) {
-            if (closeBox)
-                about->close();
-            else
+            // Only the close box closes it: Escape closes no window of the game.
+            if (escapeFirst) {
                 QTest::keyClick(about, Qt::Key_Escape);
+                QVERIFY(about->isVisible());
+                QVERIFY(!Form1->Timer1->isActive());
+            }
+            about->close();
         });
     }
 

@@ -182,6 +182,8 @@ private slots:
         QTest::newRow("the proposed 15") << 15 << QString() << QStringList{tooSmallToKeep};
         QTest::newRow("30 of 15") << 15 << "30" << QStringList{tooMuchWork};
         QTest::newRow("15 of 10") << 10 << "15" << QStringList{tooMuchWork, tooSmallToKeep};
+        // Exactly the smallest sum is not too small: only the money is missing.
+        QTest::newRow("20 of 10") << 10 << "20" << QStringList{tooMuchWork};
         QTest::newRow("negative") << 100 << "-20" << QStringList{tooSmallToKeep};
         QTest::newRow("all 100") << 100 << QString() << QStringList{};
         QTest::newRow("20 of 100") << 100 << "20" << QStringList{};

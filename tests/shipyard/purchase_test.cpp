@@ -153,7 +153,12 @@ private slots:
 
     void closeBoxLeavesWithoutBuying() {
         Game.Money = 50000;
-        QVERIFY(InPurchase([](TForm10 *purchase) { QTest::keyClick(purchase, Qt::Key_Escape); }));
+        QVERIFY(InPurchase([](TForm10 *purchase) {
+            // Escape does not close it, as it closes no window of the game.
+            QTest::keyClick(purchase, Qt::Key_Escape);
+            QVERIFY(purchase->isVisible());
+            purchase->close();
+        }));
         QCOMPARE(Game.ShipType, 0);
         QCOMPARE(Game.Money, 50000);
     }

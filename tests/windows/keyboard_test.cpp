@@ -1,15 +1,22 @@
 // Every window, for players at the keyboard and with a screen reader: each button, edit box and
-// scroll bar is reached with Tab in the order of the layout, and tells its caption.
+// scroll bar is reached with Tab in the order of the layout, and tells its caption; Enter presses
+// the focused button as Space does, and Escape closes no window.
 #include "app/forms.h"
 #include "app/main_window.h"
+#include "core/confirmation.h"
 #include "core/form.h"
+#include "core/game_state.h"
+#include "core/options.h"
+#include "entertainment/entertainment_hall.h"
 #include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -43,6 +50,12 @@ QList<QWidget *> TabChain(QWidget *window) {
     return chain;
 }
 
+// Gives the button the focus and presses key on it, as a player at the keyboard does.
+void PressWith(QPushButton *button, int key) {
+    button->setFocus(Qt::TabFocusReason);
+    QCOMPARE(button->window()->focusWidget(), button);
+    QTest::keyClick(button, Qt::Key(key));
+}
 } // namespace
 
 class KeyboardTest : public GameTest {
@@ -113,6 +126,102 @@ private slots:
                 }
             });
             window->hide();
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // The focused button is pressed by Enter (either key) as by Space: the main window's
+    // doors, "Хватит !", the question's "ДА" and "НЕТ", and a button that is not the window's
+    // default one while the default button waits.
+    void keysPressTheFocusedButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void keysPressTheFocusedButton() {
+        QFETCH(int, key);
+        Form1->show();
+        // A door of the main window and the hall's "Хватит !".
+        QVERIFY(expectModal<TForm5>([&] { PressWith(Form1->Button4, key); },
+                                    [&](TForm5 *hall) {
+                                        QCOMPARE(hall->Button9->text(), QStringLiteral("Хватит !"));
+                                        PressWith(hall->Button9, key);
+                                        QVERIFY(!hall->isVisible());
+                                    }));
+        // "НЕТ" closes the question; "ДА" starts the new game.
+        QVERIFY(expectModal<TForm26>([] { Form1->N2->trigger(); },
+                                     [&](TForm26 *confirm) {
+                                         PressWith(confirm->Button2, key);
+                                         QVERIFY(!confirm->isVisible());
+                                     }));
+        QCOMPARE(harness().newCopies, 0);
+        QVERIFY(expectModal<TForm26>([] { Form1->N2->trigger(); },
+                                     [&](TForm26 *confirm) {
+                                         PressWith(confirm->Button1, key);
+                                         confirm->Close();
+                                     }));
+        QCOMPARE(harness().newCopies, 1);
+        // The options' "Сохранить настройки и выйти" has the focus, so the key presses it and
+        // not the default "Сменить": the typed name is not taken.
+        Game.PlayerName = QStringLiteral("Джек");
+        QVERIFY(expectModal<TForm25>([] { Form1->N7->trigger(); },
+                                     [&](TForm25 *options) {
+                                         QVERIFY(options->Button1->isDefault());
+                                         options->Edit1->setText(QStringLiteral("Билл"));
+                                         PressWith(options->Button2, key);
+                                         QVERIFY(!options->isVisible());
+                                     }));
+        QCOMPARE(Game.PlayerName, QStringLiteral("Джек"));
+    }
+
+    // A window minimised by the window manager's button while it stands over the game comes
+    // straight back: the windows under it take no input, so it must never stay hidden.
+    void minimisedWindowComesBack() {
+        QStringList faults;
+        Form1->show();
+        for (QWidget *window : AllForms()) {
+            auto *form = qobject_cast<Form *>(window);
+            if (!form)
+                continue;
+            const QString name = ClassOf(form);
+            const bool opened = expectModal<Form>(
+                [&] { form->ShowModal(); },
+                [&](Form *shown) {
+                    shown->setWindowState(shown->windowState() | Qt::WindowMinimized);
+                    if (!QTest::qWaitFor([&] { return !shown->isMinimized(); }, 2000))
+                        faults << name + " stays minimised";
+                    else if (!shown->isVisible() || QApplication::activeModalWidget() != shown)
+                        faults << name + " is not back over the game";
+                    CloseModal(shown);
+                });
+            if (!opened)
+                faults << name + " did not open";
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // Escape closes no window of the game, whether the window itself or a control in it has the
+    // focus: a window closes only by its own buttons or its close box.
+    void escapeClosesNoWindow() {
+        QStringList faults;
+        for (QWidget *window : AllForms()) {
+            auto *form = qobject_cast<Form *>(window);
+            if (!form)
+                continue;
+            const QString name = ClassOf(form);
+            const bool opened =
+                expectModal<Form>([&] { form->ShowModal(); },
+                                  [&](Form *shown) {
+                                      QWidget *focus = shown->focusWidget();
+                                      QTest::keyClick(focus ? focus : shown, Qt::Key_Escape);
+                                      QTest::keyClick(shown, Qt::Key_Escape);
+                                      if (!shown->isVisible())
+                                          faults << name + " closed on Escape";
+                                      CloseModal(shown);
+                                  });
+            if (!opened && !faults.contains(name + " closed on Escape"))
+                faults << name + " did not open";
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }

@@ -9,8 +9,10 @@
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRawFont>
 #include <QScreen>
 
@@ -107,6 +109,26 @@ private slots:
                                       measure(shown, shown);
                                       CloseModal(shown);
                                   }));
+    }
+
+    // Each window of the table is made in its place and gone once the windows are destroyed:
+    // no window is left behind, none is reached through a stale pointer.
+    void destroyingLeavesNoWindow_data() { captionSizeAndPlace_data(); }
+    void destroyingLeavesNoWindow() {
+        QFETCH(int, number);
+        QPointer<QWidget> window = AllForms().at(number - 1);
+        QVERIFY(window);
+        QCOMPARE(QString::fromLatin1(window->metaObject()->className()),
+                 QStringLiteral("TForm%1").arg(number));
+        DestroyForms();
+        QVERIFY(!window);
+        QCOMPARE(AllForms().at(number - 1), nullptr);
+        const QString className = QStringLiteral("TForm%1").arg(number);
+        for (QWidget *left : QApplication::topLevelWidgets())
+            QVERIFY2(QString::fromLatin1(left->metaObject()->className()) != className,
+                     qPrintable(className + " is left behind"));
+        CreateForms();
+        QVERIFY(AllForms().at(number - 1));
     }
 
     // The windows draw their texts without fallback fonts, so every font they use must hold
