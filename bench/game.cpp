@@ -1,7 +1,8 @@
 // The game itself, started as the player starts it, for the benchmark.
 //   bench_game startup   creates every window, paints the main window and the name dialog, ends
 //   bench_game idle N    plays a new game at speed 4x for N seconds with every timer running
-//   bench_game respond R times every answer of the answers list, in turn R of the run
+//   bench_game respond R [cold]  times every answer of the answers list, in turn R of the run;
+//                        cold: without the windows readied while the player names himself
 #include "app/forms.h"
 #include "app/main_window.h"
 #include "bench/answer.h"
@@ -325,6 +326,10 @@ int main(int argc, char *argv[]) {
     SetGameLanguage(ChooseLanguage(QString()));
     fonts.join();
     CreateForms();
+    // "respond N cold": the game as it was before the windows were readied, for comparison.
+    const bool cold = argc > 3 && std::strcmp(argv[3], "cold") == 0;
+    if (!cold)
+        ReadyFormsWhileNaming();
     Form1->show();
     QTimer::singleShot(0, Form1, &TForm1::FormActivate);
 

@@ -251,46 +251,53 @@ double Worst(const std::vector<double> &values) {
     return *std::max_element(values.begin(), values.end());
 }
 
-// Times every answer on one platform, the game and the minimal program taking turns; prints the
+// Times every answer on one platform: the game, the same game without its windows readied while
+// the player names himself (as it was before), and the minimal program, taking turns. Prints the
 // table and returns how many answers of the game missed a frame.
 int MeasureAnswers(const std::string &game, const std::string &minimal, const std::string &label,
                    int runs) {
-    AnswerTimes gameTimes, minimalTimes;
+    AnswerTimes gameTimes, coldTimes, minimalTimes;
     for (int turn = 0; turn < runs; ++turn) {
-        ReadAnswers(Finish(Start(game, {"respond", std::to_string(turn)})), "bench_game",
-                    gameTimes);
-        ReadAnswers(Finish(Start(minimal, {"respond", std::to_string(turn)})), "bench_minimal",
-                    minimalTimes);
+        const std::string number = std::to_string(turn);
+        ReadAnswers(Finish(Start(game, {"respond", number})), "bench_game", gameTimes);
+        ReadAnswers(Finish(Start(game, {"respond", number, "cold"})), "bench_game cold", coldTimes);
+        ReadAnswers(Finish(Start(minimal, {"respond", number})), "bench_minimal", minimalTimes);
     }
     const double frame = 1000.0 / 60;
-    std::printf("   %s, %d fresh games; ms from the input to the answer's first paint (cpu: the "
-                "game's own thread meanwhile)\n",
+    std::printf("   %s, %d fresh games each; ms from the input to the answer's first paint, median "
+                "/ worst (cpu: median of the game's own thread meanwhile)\n",
                 label.c_str(), runs);
-    std::printf("   %-34s %9s %9s %7s   %9s %9s %7s\n", "answer", "first med", "worst", "cpu",
-                "later med", "worst", "cpu");
+    std::printf("   %-34s | %-27s %-27s | %-27s %-27s\n", "", "not readied (before): first",
+                "later", "readied (now): first", "later");
+    auto cell = [](const std::vector<double> &wall, const std::vector<double> &cpu) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%6.2f / %6.2f (cpu %5.2f)", Median(wall), Worst(wall),
+                      Median(cpu));
+        return std::string(text);
+    };
     std::vector<std::string> misses;
     for (const auto &[name, times] : gameTimes) {
-        const double firstWorst = Worst(times.first), laterWorst = Worst(times.later);
-        const bool miss = firstWorst > frame || laterWorst > frame;
-        std::printf("   %-34s %9.2f %9.2f %7.2f   %9.2f %9.2f %7.2f%s\n", name.c_str(),
-                    Median(times.first), firstWorst, Median(times.firstCpu), Median(times.later),
-                    laterWorst, Median(times.laterCpu), miss ? "   > frame" : "");
-        if (miss)
+        const Times &c = coldTimes[name];
+        const double worst = std::max(Worst(times.first), Worst(times.later));
+        std::printf("   %-34s | %-27s %-27s | %-27s %-27s%s\n", name.c_str(),
+                    cell(c.first, c.firstCpu).c_str(), cell(c.later, c.laterCpu).c_str(),
+                    cell(times.first, times.firstCpu).c_str(),
+                    cell(times.later, times.laterCpu).c_str(), worst > frame ? "  > frame" : "");
+        if (worst > frame)
             misses.push_back(name);
     }
     for (const char *which : {"save dialog", "load dialog"}) {
         const Times &g = gameTimes[std::string("menu: ") + which];
         const Times &m = minimalTimes[which];
-        std::printf("   %-34s %9.2f %9.2f %7.2f   %9.2f %9.2f %7.2f\n",
-                    (std::string("minimal program: ") + which).c_str(), Median(m.first),
-                    Worst(m.first), Median(m.firstCpu), Median(m.later), Worst(m.later),
-                    Median(m.laterCpu));
-        std::printf("   %s against the minimal program's, medians: first %.2f x, later %.2f x "
-                    "(goal <= 1.1)\n",
+        std::printf("   %-34s | %-27s %-27s |\n",
+                    (std::string("minimal program: ") + which).c_str(),
+                    cell(m.first, m.firstCpu).c_str(), cell(m.later, m.laterCpu).c_str());
+        std::printf("   the game's %s against the minimal program's, medians: first %.2f x, "
+                    "later %.2f x (goal <= 1.1)\n",
                     which, Median(g.first) / Median(m.first), Median(g.later) / Median(m.later));
     }
-    std::printf("   above a frame (16.7 ms) at least once: %zu of %zu answers%s", misses.size(),
-                gameTimes.size(), misses.empty() ? "" : ":");
+    std::printf("   above a frame (16.7 ms) at least once, readied: %zu of %zu answers%s",
+                misses.size(), gameTimes.size(), misses.empty() ? "" : ":");
     for (size_t i = 0; i < misses.size(); ++i)
         std::printf("%s %s", i ? "," : "", misses[i].c_str());
     std::printf("\n\n");
