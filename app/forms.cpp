@@ -28,8 +28,14 @@
 #include "town/job_office.h"
 #include "town/shop.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QTabBar>
+#include <QTimer>
 #include <iterator>
 #include <type_traits>
 
@@ -89,4 +95,85 @@ QList<QWidget *> AllForms() {
     for (const WindowSlot &window : windows)
         all << window.find();
     return all;
+}
+
+namespace {
+// The texts a control draws: what it shows, its title or the names of its pages.
+QStringList TextsOf(QWidget *widget) {
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return {label->text()};
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return {button->text()};
+    if (auto *group = qobject_cast<QGroupBox *>(widget))
+        return {group->title()};
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        return {edit->text()};
+    if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+        QStringList names;
+        for (int i = 0; i < tabs->count(); ++i)
+            names << tabs->tabText(i);
+        return names;
+    }
+    return {};
+}
+
+// Draws every text of the window once, in the font it is drawn in, on a scratch picture: the
+// fonts are opened and their glyphs rendered now, not when the player first opens the window.
+void ReadyForm(QWidget *window) {
+    window->ensurePolished();
+    QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *widget : widgets) {
+        const QStringList texts = TextsOf(widget);
+        if (texts.isEmpty())
+            continue;
+        painter.setFont(widget->font());
+        for (const QString &text : texts)
+            if (!text.isEmpty())
+                painter.drawText(QRectF(0, 0, 8, 8), Qt::TextDontClip, text);
+    }
+}
+
+// Readies one window per turn of the event loop while the name dialog waits for the player.
+class FormReadier : public QObject {
+public:
+    FormReadier() : QObject(Form22) {
+        Form22->installEventFilter(this);
+        timer_.setInterval(0);
+        connect(&timer_, &QTimer::timeout, this, &FormReadier::readyNext);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        // Once the name dialog is on the screen, the game has nothing to do until the player
+        // has typed a name.
+        if (event->type() == QEvent::Paint && !timer_.isActive() && next_ == 0)
+            timer_.start();
+        return false;
+    }
+
+private:
+    void readyNext() {
+        const QList<QWidget *> forms = AllForms();
+        while (next_ < forms.size() && Form22->isVisible()) {
+            QWidget *window = forms[next_++];
+            if (window && !window->isVisible()) {
+                ReadyForm(window);
+                return;
+            }
+        }
+        // All done, or the player is in the game already: what is left is readied on opening.
+        timer_.stop();
+        Form22->removeEventFilter(this);
+    }
+
+    QTimer timer_;
+    qsizetype next_ = 0;
+};
+} // namespace
+
+void ReadyFormsWhileNaming() {
+    new FormReadier;
 }

@@ -35,6 +35,7 @@ int main(int argc, char *argv[]) {
     // The windows measure their texts as they are made.
     fonts.join();
     CreateForms();
+    ReadyFormsWhileNaming();
     Form1->show();
     // The new game begins once the main window is up and the event loop runs. Asked to, the game
     // says so first on standard output: the package's check waits for that line.

@@ -6,13 +6,22 @@
 //   3. day clock: the first 20 ticks at 1500 ms, the mean interval, and each tick against its
 //      due time (start + k * 1500 ms). Qt keeps a timer on that schedule, so a tick held up by
 //      a busy moment makes the next interval shorter by as much, without that tick being early.
+//   4. answers: from the player's input to the answer's first paint, on Qt's offscreen platform
+//      and on an X server (the desktop's, or a virtual one of its own when there is none),
+//      each answer first in a fresh game and later; the file dialogs against the same Qt dialog
+//      in the minimal program.
 // Usage: bench_run [start-up runs, default 21] [idle seconds, default 60]
+//                  [answer runs, default 8; 0 leaves the answers out]
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
+#include <map>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -53,6 +62,25 @@ struct Outcome {
     bool ok = false;
 };
 
+// The environment of a child: this one's, with the Qt platform and the display set when given.
+std::vector<std::string> childEnvironment;
+bool useChildEnvironment = false;
+
+void SetChildPlatform(const std::string &platform, const std::string &display) {
+    childEnvironment.clear();
+    for (char **entry = environ; *entry; ++entry) {
+        const std::string text(*entry);
+        if (text.rfind("QT_QPA_PLATFORM=", 0) == 0 ||
+            (!display.empty() && text.rfind("DISPLAY=", 0) == 0))
+            continue;
+        childEnvironment.push_back(text);
+    }
+    childEnvironment.push_back("QT_QPA_PLATFORM=" + platform);
+    if (!display.empty())
+        childEnvironment.push_back("DISPLAY=" + display);
+    useChildEnvironment = true;
+}
+
 Child Start(const std::string &program, const std::vector<std::string> &arguments) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
@@ -67,9 +95,14 @@ Child Start(const std::string &program, const std::vector<std::string> &argument
     for (const std::string &argument : arguments)
         argv.push_back(const_cast<char *>(argument.c_str()));
     argv.push_back(nullptr);
+    std::vector<char *> envp;
+    for (std::string &entry : childEnvironment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
     Child child;
     child.startNs = MonotonicNs();
-    if (posix_spawn(&child.pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
+    if (posix_spawn(&child.pid, program.c_str(), &actions, nullptr, argv.data(),
+                    useChildEnvironment ? envp.data() : environ) != 0) {
         std::fprintf(stderr, "cannot start %s\n", program.c_str());
         std::exit(2);
     }
@@ -142,11 +175,141 @@ Idle ReadIdle(const Outcome &outcome, const char *who) {
         idle.ticks.push_back(tick);
     return idle;
 }
+
+// A virtual X server of our own, for a machine without a display: its display name, or empty.
+pid_t xvfb = 0;
+
+std::string StartXvfb() {
+    int ends[2];
+    if (pipe(ends) != 0)
+        return {};
+    const std::string fd = std::to_string(ends[1]);
+    std::vector<std::string> words{"Xvfb", "-displayfd",   fd,          "-screen",
+                                   "0",    "1280x1024x24", "-nolisten", "tcp"};
+    std::vector<char *> argv;
+    for (std::string &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const int failed = posix_spawnp(&xvfb, "Xvfb", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    std::string number;
+    char c;
+    while (!failed && read(ends[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(ends[0]);
+    if (failed || number.empty()) {
+        xvfb = 0;
+        return {};
+    }
+    return ":" + number;
+}
+
+void StopXvfb() {
+    if (xvfb > 0) {
+        kill(xvfb, SIGTERM);
+        waitpid(xvfb, nullptr, 0);
+        xvfb = 0;
+    }
+}
+
+// The times of each answer by its name, first openings and later ones apart.
+struct Times {
+    std::vector<double> first, later;       // wall time, ms
+    std::vector<double> firstCpu, laterCpu; // the program's own thread, ms
+};
+using AnswerTimes = std::map<std::string, Times>;
+
+void ReadAnswers(const Outcome &outcome, const char *who, AnswerTimes &times) {
+    std::istringstream lines(outcome.output);
+    std::string line;
+    int count = 0;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string word, kind, name;
+        double ms = 0, cpu = 0;
+        words >> word >> kind >> ms >> cpu;
+        std::getline(words >> std::ws, name);
+        if (word != "answer")
+            continue;
+        Times &t = times[name];
+        (kind == "first" ? t.first : t.later).push_back(ms);
+        (kind == "first" ? t.firstCpu : t.laterCpu).push_back(cpu);
+        ++count;
+    }
+    if (!outcome.ok || count == 0) {
+        std::fprintf(stderr, "%s did not time its answers: %s\n", who, outcome.output.c_str());
+        std::exit(1);
+    }
+}
+
+double Worst(const std::vector<double> &values) {
+    return *std::max_element(values.begin(), values.end());
+}
+
+// Times every answer on one platform: the game, the same game without its windows readied while
+// the player names himself (as it was before), and the minimal program, taking turns. Prints the
+// table and returns how many answers of the game missed a frame.
+int MeasureAnswers(const std::string &game, const std::string &minimal, const std::string &label,
+                   int runs) {
+    AnswerTimes gameTimes, coldTimes, minimalTimes;
+    for (int turn = 0; turn < runs; ++turn) {
+        const std::string number = std::to_string(turn);
+        ReadAnswers(Finish(Start(game, {"respond", number})), "bench_game", gameTimes);
+        ReadAnswers(Finish(Start(game, {"respond", number, "cold"})), "bench_game cold", coldTimes);
+        ReadAnswers(Finish(Start(minimal, {"respond", number})), "bench_minimal", minimalTimes);
+    }
+    const double frame = 1000.0 / 60;
+    std::printf("   %s, %d fresh games each; ms from the input to the answer's first paint, median "
+                "/ worst (cpu: median of the game's own thread meanwhile)\n",
+                label.c_str(), runs);
+    std::printf("   %-34s | %-27s %-27s | %-27s %-27s\n", "", "not readied (before): first",
+                "later", "readied (now): first", "later");
+    auto cell = [](const std::vector<double> &wall, const std::vector<double> &cpu) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%6.2f / %6.2f (cpu %5.2f)", Median(wall), Worst(wall),
+                      Median(cpu));
+        return std::string(text);
+    };
+    std::vector<std::string> misses;
+    for (const auto &[name, times] : gameTimes) {
+        const Times &c = coldTimes[name];
+        const double worst = std::max(Worst(times.first), Worst(times.later));
+        std::printf("   %-34s | %-27s %-27s | %-27s %-27s%s\n", name.c_str(),
+                    cell(c.first, c.firstCpu).c_str(), cell(c.later, c.laterCpu).c_str(),
+                    cell(times.first, times.firstCpu).c_str(),
+                    cell(times.later, times.laterCpu).c_str(), worst > frame ? "  > frame" : "");
+        if (worst > frame)
+            misses.push_back(name);
+    }
+    for (const char *which : {"save dialog", "load dialog"}) {
+        const Times &g = gameTimes[std::string("menu: ") + which];
+        const Times &m = minimalTimes[which];
+        std::printf("   %-34s | %-27s %-27s |\n",
+                    (std::string("minimal program: ") + which).c_str(),
+                    cell(m.first, m.firstCpu).c_str(), cell(m.later, m.laterCpu).c_str());
+        std::printf("   the game's %s against the minimal program's, medians: first %.2f x, "
+                    "later %.2f x (goal <= 1.1)\n",
+                    which, Median(g.first) / Median(m.first), Median(g.later) / Median(m.later));
+    }
+    std::printf("   above a frame (16.7 ms) at least once, readied: %zu of %zu answers%s",
+                misses.size(), gameTimes.size(), misses.empty() ? "" : ":");
+    for (size_t i = 0; i < misses.size(); ++i)
+        std::printf("%s %s", i ? "," : "", misses[i].c_str());
+    std::printf("\n\n");
+    std::fflush(stdout);
+    return static_cast<int>(misses.size());
+}
 } // namespace
 
 int main(int argc, char *argv[]) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     const int seconds = argc > 2 ? std::max(35, std::atoi(argv[2])) : 60;
+    const int answerRuns = argc > 3 ? std::max(0, std::atoi(argv[3])) : 8;
     const std::string folder = Folder();
     const std::string game = folder + "/bench_game";
     const std::string minimal = folder + "/bench_minimal";
@@ -214,7 +377,26 @@ int main(int argc, char *argv[]) {
     double gameMean = 0, minimalMean = 0;
     const double leastLate = clock(g, "game", gameMean);
     clock(m, "minimal", minimalMean);
-    std::printf("   ratio of means %.5f; %s\n", gameMean / minimalMean,
+    std::printf("   ratio of means %.5f; %s\n\n", gameMean / minimalMean,
                 leastLate >= 0 ? "no tick of the game early" : "A TICK OF THE GAME CAME EARLY");
+    std::fflush(stdout);
+
+    // 4. The answers, on both platforms whatever this run's own platform is (none asked: skipped).
+    if (answerRuns == 0)
+        return 0;
+    std::printf("4. Answers to the player (goal: within a frame at 60 Hz, 16.7 ms)\n");
+    SetChildPlatform("offscreen", "");
+    MeasureAnswers(game, minimal, "offscreen", answerRuns);
+    const char *display = std::getenv("DISPLAY");
+    std::string x11 = display && *display ? std::string(display) : StartXvfb();
+    if (x11.empty()) {
+        std::printf("   X11: no display and no Xvfb to start; not measured\n");
+    } else {
+        SetChildPlatform("xcb", x11);
+        MeasureAnswers(game, minimal,
+                       xvfb ? "X11 (an Xvfb of its own, " + x11 + ")" : "X11 (display " + x11 + ")",
+                       answerRuns);
+    }
+    StopXvfb();
     return 0;
 }

@@ -8,7 +8,11 @@
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 
+#include "app/forms.h"
+
+#include <QImage>
 #include <QKeyEvent>
+#include <QTimer>
 
 class StartupTest : public GameTest {
     Q_OBJECT
@@ -70,6 +74,56 @@ private slots:
                                      }));
         QCOMPARE(Game.PlayerName, QStringLiteral("Мэри"));
         QVERIFY(Form1->Timer1->isActive());
+    }
+
+    // The windows readied while the player names himself are drawn pixel for pixel as windows
+    // that were not, and none of them is shown before its time.
+    void readiedWindowsLookTheSame() {
+        auto play = [](bool ready) {
+            DestroyForms();
+            ResetGame();
+            CreateForms();
+            // The lifelong timers stand still in both games, so only the readying differs.
+            for (QWidget *window : AllForms())
+                for (QTimer *timer : window->findChildren<QTimer *>())
+                    timer->stop();
+            if (ready)
+                ReadyFormsWhileNaming();
+            Form1->show();
+            bool onlyTheTwoShown = true;
+            const bool started = expectModal<TForm22>(
+                [] { Form1->FormActivate(); },
+                [&](TForm22 *dialog) {
+                    auto polished = [&] {
+                        int count = 0;
+                        for (QWidget *window : AllForms()) {
+                            count += window->testAttribute(Qt::WA_WState_Polished);
+                            if (window != Form1 && window != Form22 && window->isVisible())
+                                onlyTheTwoShown = false;
+                        }
+                        return count == AllForms().size();
+                    };
+                    if (ready)
+                        QTRY_VERIFY_WITH_TIMEOUT(polished(), 10000);
+                    dialog->Edit1->setText(QStringLiteral("Джек"));
+                    dialog->Button3->click();
+                });
+            Form1->Timer1->stop();
+            QList<QImage> pictures;
+            for (QWidget *window : AllForms())
+                pictures << window->grab().toImage();
+            return std::make_tuple(started, onlyTheTwoShown, pictures);
+        };
+        const auto [startedReadied, shownReadied, readied] = play(true);
+        QVERIFY(startedReadied);
+        QVERIFY(shownReadied);
+        const auto [started, shown, plain] = play(false);
+        QVERIFY(started);
+        QCOMPARE(readied.size(), 26);
+        for (int i = 0; i < plain.size(); ++i) {
+            QVERIFY2(!plain[i].isNull(), qPrintable(QString::number(i + 1)));
+            QVERIFY2(readied[i] == plain[i], qPrintable(QStringLiteral("TForm%1").arg(i + 1)));
+        }
     }
 
     // Escape closes no window; the window manager's close (Alt+F4) still ends the dialog.

@@ -1,0 +1,190 @@
+// Times answers to the player's input: from the moment the input is given to the moment the
+// answer's first paint has been flushed. Used by both benchmark programs, which print one line
+// per answer for bench_run: "answer <first|later> <ms> <cpu ms> <name>", the second figure being
+// what the program's own thread computed meanwhile (what a busy machine does not inflate).
+#pragma once
+
+#include "bench/measure.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QMouseEvent>
+#include <QThread>
+#include <functional>
+#include <utility>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
+namespace bench {
+
+inline long long ThreadCpuNs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+// A click as the mouse gives it: press and release at the centre of the widget.
+inline void Click(QWidget *widget) {
+    const QPointF centre(widget->width() / 2, widget->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, widget->mapToGlobal(centre), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, widget->mapToGlobal(centre),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+// One answer to time. The route (each step may open a modal window, which then stays open)
+// leads to where the input is given; input gives it. The answer is painted when every window of
+// `windows` has been painted and, with `opensWindow`, a window that was not visible before too.
+struct Answer {
+    QString name;
+    std::function<void()> prepare;
+    QList<std::function<void()>> route;
+    std::function<void()> input;
+    std::function<QList<QWidget *>()> windows;
+    bool opensWindow = true;
+};
+
+class AnswerTimer : public QObject {
+public:
+    // Closes every window the answer left open; the next answer starts from the main window.
+    std::function<void()> closeAll;
+
+    // Runs the answers one after another, each `times` times, and calls done at the end.
+    // The first round is printed as "first", the later ones as "later".
+    void run(QList<Answer> answers, int times, std::function<void()> done) {
+        answers_ = std::move(answers);
+        times_ = times;
+        done_ = std::move(done);
+        qApp->installEventFilter(this);
+        next();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (!armed_ || event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        QWidget *window = static_cast<QWidget *>(watched)->window();
+        bool counted = pending_.remove(window);
+        if (!counted && waitingForNewWindow_ && !before_.contains(window)) {
+            waitingForNewWindow_ = false;
+            counted = true;
+        }
+        if (counted && pending_.isEmpty() && !waitingForNewWindow_) {
+            armed_ = false;
+            // The backing store is flushed when this paint pass ends.
+            QTimer::singleShot(0, this, [this] { finish(MonotonicNs(), ThreadCpuNs()); });
+        }
+        return false;
+    }
+
+private:
+    void next() {
+        if (round_ == times_) {
+            qApp->removeEventFilter(this);
+            done_();
+            return;
+        }
+        const Answer &answer = answers_[index_];
+        if (answer.prepare)
+            answer.prepare();
+        // Lets the windows' own refreshers catch up with the prepared game, as they would have
+        // by the time a player clicks.
+        QTimer::singleShot(120, this, [this] { step(0); });
+    }
+
+    void step(int i) {
+        const Answer &answer = answers_[index_];
+        if (i < answer.route.size()) {
+            // The next step runs inside the window this one may open.
+            QTimer::singleShot(120, this, [this, i] { step(i + 1); });
+            answer.route[i]();
+            return;
+        }
+        // Whatever was still to be painted is painted before the clock starts.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        before_.clear();
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->isVisible())
+                before_.insert(widget);
+        const QList<QWidget *> windows = answer.windows ? answer.windows() : QList<QWidget *>{};
+        pending_ = QSet<QWidget *>(windows.begin(), windows.end());
+        waitingForNewWindow_ = answer.opensWindow;
+        armed_ = true;
+        // Under callgrind each answer's instructions go to a file of their own.
+        CALLGRIND_ZERO_STATS;
+        startNs_ = MonotonicNs();
+        startCpuNs_ = ThreadCpuNs();
+        timeout_ = new QTimer(this);
+        timeout_->setSingleShot(true);
+        connect(timeout_, &QTimer::timeout, this, [this] {
+            std::fprintf(stderr, "no answer painted in time: %s\n",
+                         qPrintable(answers_[index_].name));
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (widget->isVisible())
+                    std::fprintf(stderr, "  open: %s %s%s\n", widget->metaObject()->className(),
+                                 qPrintable(widget->windowTitle()),
+                                 pending_.contains(widget) ? " (not painted)" : "");
+            _exit(1);
+        });
+        timeout_->start(RUNNING_ON_VALGRIND ? 300000 : 5000);
+        answer.input();
+    }
+
+    void finish(long long paintedNs, long long paintedCpuNs) {
+        const QByteArray dump =
+            (QString::number(round_) + QLatin1Char(' ') + answers_[index_].name).toUtf8();
+        CALLGRIND_DUMP_STATS_AT(dump.constData());
+        delete timeout_;
+        timeout_ = nullptr;
+        std::printf("answer %s %.3f %.3f %s\n", round_ == 0 ? "first" : "later",
+                    (paintedNs - startNs_) / 1e6, (paintedCpuNs - startCpuNs_) / 1e6,
+                    qPrintable(answers_[index_].name));
+        std::fflush(stdout);
+        closeAll();
+        if (++index_ == answers_.size()) {
+            index_ = 0;
+            ++round_;
+        }
+        afterClosing();
+    }
+
+    // Waits until every nested loop of the closed windows has returned.
+    void afterClosing() {
+        QTimer::singleShot(0, this, [this] {
+            if (QThread::currentThread()->loopLevel() > 1)
+                afterClosing();
+            else
+                next();
+        });
+    }
+
+    QList<Answer> answers_;
+    int times_ = 1;
+    int round_ = 0;
+    int index_ = 0;
+    std::function<void()> done_;
+    bool armed_ = false;
+    bool waitingForNewWindow_ = false;
+    QSet<QWidget *> pending_;
+    QSet<QWidget *> before_;
+    long long startNs_ = 0;
+    long long startCpuNs_ = 0;
+    QTimer *timeout_ = nullptr;
+};
+
+// Closes the modal dialogs from the top down.
+inline void CloseModalDialogs(const std::function<void(QWidget *)> &close) {
+    while (QWidget *modal = QApplication::activeModalWidget())
+        close(modal);
+}
+
+} // namespace bench
