@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "core/language.h"
+#include "core/os/os.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -9,9 +10,7 @@
 
 namespace {
 void Print(std::FILE *stream, const QString &text) {
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-    std::fflush(stream);
+    WriteAnswer(stream == stderr, text);
 }
 
 // Qt's own options for any Qt program (the platform, the display, the style, ...): accepted and

@@ -33,7 +33,8 @@ int main(int argc, char *argv[]) {
                    stderr);
 
     // The windows measure their texts as they are made.
-    fonts.join();
+    if (fonts.joinable())
+        fonts.join();
     CreateForms();
     ReadyFormsWhileNaming();
     Form1->show();

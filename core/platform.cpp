@@ -11,8 +11,6 @@
 #include <QProcess>
 #include <QUrl>
 #include <chrono>
-#include <fontconfig/fontconfig.h>
-#include <malloc.h>
 #include <random>
 
 namespace {
@@ -149,32 +147,7 @@ bool BusyCursorShown() {
     return busyCursor;
 }
 
-void InstallFontSubstitutions() {
-    QFont::insertSubstitution(QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono"));
-    QFont::insertSubstitution(QStringLiteral("Book Antiqua"), QStringLiteral("P052"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Bookman Old Style"), QStringLiteral("URW Bookman"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                              QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
-    QFont::insertSubstitution(QStringLiteral("Georgia"), QStringLiteral("DejaVu Serif"));
-    QFont font = QApplication::font();
-    font.setStyleStrategy(QFont::NoFontMerging);
-    QApplication::setFont(font);
-}
-
 QFont WithFallbacks(QFont font) {
     font.setStyleStrategy(QFont::PreferDefault);
     return font;
-}
-
-std::jthread StartReadingFonts() {
-    return std::jthread([] { FcInit(); });
-}
-
-void ShareOneMemoryArena() {
-#ifdef M_ARENA_MAX
-    mallopt(M_ARENA_MAX, 1);
-#endif
 }

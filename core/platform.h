@@ -56,7 +56,8 @@ void EndProgram(int code = 0);
 void SetBusyCursor(bool busy);
 bool BusyCursorShown();
 
-// Font families the windows name but a free desktop lacks. The game's windows draw their texts
+// Font families the windows name but a free desktop lacks (on Windows: that this Windows lacks;
+// the free fonts then come from inside the program). On Linux the game's windows draw their texts
 // in their own fonts alone, without looking for fallback fonts: every font they name covers all
 // of Windows-1251, and looking for fallbacks is the dearest part of starting. What a player types
 // (edit boxes), messages and file dialogs keep the fallbacks, so any character still shows.
@@ -66,7 +67,8 @@ QFont WithFallbacks(QFont font);
 // Has fontconfig read its configuration and its font caches on a thread of its own, started
 // before the application object: on a desktop that reading is done while Qt connects to the
 // display. Join the thread before the first window is made, where the fonts are first needed.
+// Windows has nothing to read early: the thread is then an empty one, not joinable.
 std::jthread StartReadingFonts();
 // One memory arena for all the program's threads: they are few and mostly idle, and an arena
-// each only costs memory.
+// each only costs memory (glibc's arenas; nothing to do on Windows).
 void ShareOneMemoryArena();

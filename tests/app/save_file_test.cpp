@@ -14,8 +14,12 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <csignal>
 #include <sys/resource.h>
+#endif
 
 namespace {
 const QString filter = QStringLiteral("Файлы игры \"Тритония\" (*.tri)");
@@ -115,22 +119,35 @@ QByteArray freshCutAfter(int lines) {
     return bytes;
 }
 
-// Files may grow no further than this while it lives, as on a full disk.
-struct FileSizeLimit {
+// A save that cannot be written while this lives. On Linux files may grow no further than a few
+// bytes, as on a full disk; Windows has no such limit, so there another program holds the old
+// file open, and the new one cannot take its place.
+#ifdef Q_OS_WIN
+struct RefusedSave {
+    HANDLE held;
+    explicit RefusedSave(const QString &oldFile)
+        : held(CreateFileW(
+              reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(oldFile).utf16()),
+              GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)) {}
+    ~RefusedSave() { CloseHandle(held); }
+};
+#else
+struct RefusedSave {
     rlimit old{};
     void (*oldHandler)(int) = nullptr;
-    explicit FileSizeLimit(rlim_t bytes) {
+    explicit RefusedSave(const QString &) {
         getrlimit(RLIMIT_FSIZE, &old);
         oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = old;
-        limit.rlim_cur = bytes;
+        limit.rlim_cur = 16;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit() {
+    ~RefusedSave() {
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, oldHandler);
     }
 };
+#endif
 } // namespace
 
 class SaveFileTest : public GameTest {
@@ -255,6 +272,28 @@ private slots:
         harness().messages.clear();
         saveAs(path("again.tri"));
         QCOMPARE(readAll(path("again.tri")), saved);
+    }
+
+    // The saves a player already has (the project's seed saves: Windows-1251, CR LF), kept in a
+    // folder and under a name with Russian letters, load and save back byte for byte.
+    void playersSavesLoadAndSaveBackByteForByte_data() {
+        QTest::addColumn<QString>("name");
+        const QStringList seeds = QDir(QStringLiteral(":/seed")).entryList(QDir::Files);
+        QVERIFY(!seeds.isEmpty());
+        for (const QString &seed : seeds)
+            QTest::newRow(qPrintable(seed)) << seed;
+    }
+
+    void playersSavesLoadAndSaveBackByteForByte() {
+        QFETCH(QString, name);
+        const QByteArray original = readAll(QStringLiteral(":/seed/") + name);
+        QVERIFY(original.endsWith("\r\n"));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Мои игры")));
+        writeAll(path(QStringLiteral("Мои игры/Старая игра.tri")), original);
+        loadFrom(path(QStringLiteral("Мои игры/Старая игра.tri")));
+        QCOMPARE(harness().messages, QStringList{QStringLiteral("Файл успешно загружен")});
+        saveAs(path(QStringLiteral("Мои игры/Снова")));
+        QCOMPARE(readAll(path(QStringLiteral("Мои игры/Снова.tri"))), original);
     }
 
     void loadWritesTheShipFields_data() {
@@ -551,7 +590,7 @@ private slots:
         writeAll(path("old.tri"), freshSave);
         setRichGame();
         {
-            FileSizeLimit fullDisk(16);
+            RefusedSave refused(path("old.tri"));
             saveAs(path("old.tri"));
         }
         QCOMPARE(harness().messages, QStringList{QStringLiteral("Файл сохранить не удалось")});

@@ -1,0 +1,83 @@
+// What the Windows game alone does: the free fonts carried inside the program stand in for the
+// fonts this Windows lacks, and the command line answers on the console it was started from or
+// in a message box.
+#include "core/os/os.h"
+#include "core/platform.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QHash>
+#include <windows.h>
+
+namespace {
+// Registers the carried files of one free family (regular and bold) the first time it is
+// wanted, and answers the family name Windows gives them.
+QString CarriedFamily(const QString &name) {
+    static QHash<QString, QString> registered;
+    if (auto found = registered.constFind(name); found != registered.cend())
+        return *found;
+    QString family;
+    const QDir folder(QStringLiteral(":/fonts/") + name);
+    for (const QString &file : folder.entryList(QDir::Files, QDir::Name)) {
+        const int id = QFontDatabase::addApplicationFont(folder.filePath(file));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (family.isEmpty() && !families.isEmpty())
+            family = families.first();
+    }
+    registered.insert(name, family);
+    return family;
+}
+} // namespace
+
+void InstallFontSubstitutions() {
+    // Fallbacks stay on: a Windows font of the right name may still lack Cyrillic letters (the
+    // bitmap "MS Sans Serif" of a Western Windows), and then another font must draw them.
+    for (const FontSubstitute &font : fontSubstitutes) {
+        const QString family = QString::fromLatin1(font.family);
+        if (QFontDatabase::hasFamily(family))
+            continue;
+        const QString substitute = CarriedFamily(QString::fromLatin1(font.substitute));
+        if (!substitute.isEmpty())
+            QFont::insertSubstitution(family, substitute);
+    }
+}
+
+std::jthread StartReadingFonts() {
+    return {};
+}
+
+void ShareOneMemoryArena() {}
+
+void WriteAnswer(bool error, const QString &text) {
+    const auto *wide = reinterpret_cast<const wchar_t *>(text.utf16());
+    const auto length = static_cast<DWORD>(text.size());
+    HANDLE handle = GetStdHandle(error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    DWORD written = 0;
+    if (handle && handle != INVALID_HANDLE_VALUE) {
+        // Redirected to a file or a pipe: UTF-8 bytes; a console of its own: the characters.
+        if (GetConsoleMode(handle, &mode)) {
+            WriteConsoleW(handle, wide, length, &written, nullptr);
+        } else {
+            const QByteArray bytes = text.toUtf8();
+            WriteFile(handle, bytes.constData(), static_cast<DWORD>(bytes.size()), &written,
+                      nullptr);
+        }
+        return;
+    }
+    // A program with windows has no console of its own: the one it was started from, if any.
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+        HANDLE console = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
+                                     OPEN_EXISTING, 0, nullptr);
+        if (console != INVALID_HANDLE_VALUE) {
+            WriteConsoleW(console, L"\r\n", 2, &written, nullptr);
+            WriteConsoleW(console, wide, length, &written, nullptr);
+            CloseHandle(console);
+            FreeConsole();
+            return;
+        }
+        FreeConsole();
+    }
+    MessageBoxW(nullptr, wide, L"Tritonia", MB_OK | (error ? MB_ICONWARNING : MB_ICONINFORMATION));
+}

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Makes the game for Windows on Linux: installs what is missing (the MinGW-w64 cross compiler,
+# NSIS, Wine), builds Qt for Windows once into a cache folder (scripts/windows-qt.sh), cross-builds
+# the game in build-windows/ and makes build-windows/tritonia-<version>-windows.zip and
+# build-windows/tritonia-<version>-setup.exe.
+#   --test  also builds the tests and runs them under Wine on a virtual X server: every test
+#           program, the play test, the game itself and the installer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+test=OFF
+[ "${1:-}" = "--test" ] && test=ON
+
+bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix nsis wine64 xvfb xauth dpkg-dev locales
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo=sudo
+# Qt's source comes from the very archive the Linux Qt came from: a deb-src line for it.
+if ! apt-get source -q --print-uris qt6-base >/dev/null 2>&1; then
+  uri=$(awk '$1 == "deb" && !/security/ { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) { print $i; exit } }' \
+    /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true)
+  if [ -z "$uri" ]; then
+    uri=$(awk '/^URIs:/ && !/security/ { print $2; exit }' /etc/apt/sources.list.d/*.sources \
+      2>/dev/null || true)
+  fi
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  echo "deb-src ${uri:-http://deb.debian.org/debian} $codename main" |
+    $sudo tee /etc/apt/sources.list.d/tritonia-src.list >/dev/null
+  $sudo apt-get update -q
+fi
+
+qt=$(bash scripts/windows-qt.sh | tail -n 1)
+dir=build-windows
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
+  -DQT_HOST_PATH=/usr -DQt6HostInfo_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6HostInfo \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/packaging/windows/wine.sh" -DTRITONIA_TESTS=$test
+cmake --build "$dir"
+cmake --build "$dir" --target windows_packages
+ls -l "$dir"/tritonia-*-windows.zip "$dir"/tritonia-*-setup.exe
+
+if [ "$test" = ON ]; then
+  # A Wine of the build's own, made once (wineboot), so no player's Wine is touched.
+  export WINEPREFIX=$PWD/$dir/wine
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$dir" --output-on-failure
+fi
