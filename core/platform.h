@@ -57,7 +57,7 @@ void SetBusyCursor(bool busy);
 bool BusyCursorShown();
 
 // Font families the windows name but a free desktop lacks (on Windows: that this Windows lacks;
-// the free fonts then come from inside the program). On Linux the game's windows draw their texts
+// the free fonts then come from inside the program). The game's windows draw their texts
 // in their own fonts alone, without looking for fallback fonts: every font they name covers all
 // of Windows-1251, and looking for fallbacks is the dearest part of starting. What a player types
 // (edit boxes), messages and file dialogs keep the fallbacks, so any character still shows.

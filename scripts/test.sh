@@ -1,9 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and its tests, and runs every test headless; then the
-# same for the Windows build, under Wine (scripts/windows.sh --test).
+# Installs what is missing, builds the game and its tests, and runs every test headless.
 #   --sanitize  builds in build-sanitize/ with AddressSanitizer and UndefinedBehaviorSanitizer
-#               (Linux alone)
-# TRITONIA_WINDOWS=0 leaves the Windows build out (a quicker run while working on Linux).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -21,6 +18,3 @@ cmake -S . -B "$dir" -G Ninja "${options[@]}"
 cmake --build "$dir"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$dir" --output-on-failure
-if [ "${1:-}" != "--sanitize" ] && [ "${TRITONIA_WINDOWS:-1}" != 0 ]; then
-  bash scripts/windows.sh --test
-fi

@@ -603,6 +603,10 @@ private slots:
             << QStringList{"LANG=ru_RU.UTF-8", "LANGUAGE=en_US:ru"} << "en";
     }
     void followsTheDesktopsVariables() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no locale variables: the game follows Windows' display language, "
+              "which the Windows start check tries in English and in Russian");
+#endif
         QFETCH(QStringList, environment);
         QFETCH(QString, language);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -4,6 +4,7 @@
 #include "core/os/os.h"
 #include "core/platform.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -31,16 +32,20 @@ QString CarriedFamily(const QString &name) {
 } // namespace
 
 void InstallFontSubstitutions() {
-    // Fallbacks stay on: a Windows font of the right name may still lack Cyrillic letters (the
-    // bitmap "MS Sans Serif" of a Western Windows), and then another font must draw them.
     for (const FontSubstitute &font : fontSubstitutes) {
         const QString family = QString::fromLatin1(font.family);
-        if (QFontDatabase::hasFamily(family))
+        // Windows' own font where it has one with the Russian letters; not the bitmap "MS Sans
+        // Serif" of a Western Windows, which has none.
+        if (QFontDatabase::hasFamily(family) &&
+            QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic))
             continue;
         const QString substitute = CarriedFamily(QString::fromLatin1(font.substitute));
         if (!substitute.isEmpty())
             QFont::insertSubstitution(family, substitute);
     }
+    QFont font = QApplication::font();
+    font.setStyleStrategy(QFont::NoFontMerging);
+    QApplication::setFont(font);
 }
 
 std::jthread StartReadingFonts() {
