@@ -81,8 +81,7 @@ private slots:
     void readiedWindowsLookTheSame() {
         auto play = [](bool ready) {
             DestroyForms();
-            ResetGame();
-            CreateForms();
+            ResetGame(); // makes the windows anew
             // The lifelong timers stand still in both games, so only the readying differs.
             for (QWidget *window : AllForms())
                 for (QTimer *timer : window->findChildren<QTimer *>())
