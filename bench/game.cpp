@@ -71,6 +71,8 @@ void SetUpGame() {
     Game.Crew = 45;
     Game.ItemLevel = 3;
     Game.GangExists = true;
+    // Been to the market before: a visit keeps the gang (the very first one disbands it).
+    Game.MarketVisits = 1;
     Game.GangSize = 3;
     Game.GangName = QStringLiteral("Чёрная метка");
     Game.GangLimit = 3;
@@ -323,6 +325,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tritonia"));
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
+    KeepStandardIcons();
     SetGameLanguage(ChooseLanguage(QString()));
     fonts.join();
     CreateForms();
