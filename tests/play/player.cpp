@@ -214,6 +214,14 @@ void Player::Step() {
         QCoreApplication::exit(0);
         return;
     }
+    // Each window open over the game waits in an event loop of its own, inside the move that
+    // opened it. With more moves under way than windows open, this runs in the loop of a window
+    // that has just closed, on its way out (Windows hands out a zero timer's tick there too),
+    // where no click of a player can come: the move waits for the loop below.
+    if (depth_ > OpenForms().size()) {
+        Schedule();
+        return;
+    }
     CheckInvariants();
     CheckWindows();
     if (failed_)
@@ -713,11 +721,16 @@ void Player::CheckInvariants() {
     }
 }
 
-void Player::CheckWindows() {
+QList<QWidget *> Player::OpenForms() {
     QList<QWidget *> open;
     for (QWidget *window : QApplication::topLevelWidgets())
         if (qobject_cast<Form *>(window) && window->isVisible())
             open << window;
+    return open;
+}
+
+void Player::CheckWindows() {
+    const QList<QWidget *> open = OpenForms();
     QStringList names;
     for (QWidget *window : open)
         names << ClassOf(window);

@@ -67,6 +67,8 @@ private:
 
     // Rules checked after every step; a broken one ends the run.
     void CheckInvariants();
+    // The game's windows open over the main one.
+    static QList<QWidget *> OpenForms();
     void CheckWindows();
     void CheckEnglish(const QString &where, const QString &text);
     void CheckEnglishWindow(QWidget *window);
