@@ -29,11 +29,13 @@
 #include "town/shop.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
 #include <QTabBar>
 #include <QTimer>
 #include <iterator>
@@ -136,6 +138,32 @@ void ReadyForm(QWidget *window) {
     }
 }
 
+// What Qt's file dialog shows as it opens (its tool buttons, the places and the files of a
+// folder), and the buttons of a file dialog or a message.
+constexpr QStyle::StandardPixmap dialogIcons[] = {
+    QStyle::SP_ArrowBack,          QStyle::SP_ArrowForward,
+    QStyle::SP_FileDialogToParent, QStyle::SP_FileDialogNewFolder,
+    QStyle::SP_FileDialogListView, QStyle::SP_FileDialogDetailedView,
+    QStyle::SP_ComputerIcon,       QStyle::SP_DriveHDIcon,
+    QStyle::SP_DirHomeIcon,        QStyle::SP_DirIcon,
+    QStyle::SP_FileIcon,           QStyle::SP_DirLinkIcon,
+    QStyle::SP_FileLinkIcon,       QStyle::SP_DialogOkButton,
+    QStyle::SP_DialogCancelButton, QStyle::SP_DialogOpenButton,
+    QStyle::SP_DialogSaveButton,
+};
+
+void ReadyFileDialogFont() {
+    QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    painter.setFont(WithFallbacks(QApplication::font()));
+    QString letters;
+    for (char16_t c = u' '; c <= u'~'; ++c)
+        letters += QChar(c);
+    for (char16_t c = u'А'; c <= u'я'; ++c)
+        letters += QChar(c);
+    painter.drawText(QRectF(0, 0, 8, 8), Qt::TextDontClip, letters + QStringLiteral("Ёё"));
+}
+
 // Readies one window per turn of the event loop while the name dialog waits for the player.
 class FormReadier : public QObject {
 public:
@@ -163,6 +191,20 @@ private:
                 ReadyForm(window);
                 return;
             }
+        }
+        // Then the font of the file dialogs, with its fallbacks, which no window of the game
+        // uses (the folder's names and the dialog's own words), and the icons of the file
+        // dialogs and of the buttons of every dialog, one at a time: the style keeps them.
+        const qsizetype chore = next_ - forms.size();
+        if (chore == 0 && Form22->isVisible()) {
+            ++next_;
+            ReadyFileDialogFont();
+            return;
+        }
+        if (chore >= 1 && chore <= qsizetype(std::size(dialogIcons)) && Form22->isVisible()) {
+            ++next_;
+            QApplication::style()->standardIcon(dialogIcons[chore - 1]);
+            return;
         }
         // All done, or the player is in the game already: what is left is readied on opening.
         timer_.stop();

@@ -27,6 +27,7 @@ int main(int argc, char *argv[]) {
     // close box), never because some dialog happened to be the last window closed.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
+    KeepStandardIcons();
     // Before any window exists: every text is made in the language of the game.
     if (!SetGameLanguage(ChooseLanguage(options.language)))
         std::fputs("tritonia: the English translation could not be read; playing in Russian\n",

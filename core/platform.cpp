@@ -7,8 +7,12 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFont>
+#include <QHash>
+#include <QIcon>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QUrl>
 #include <chrono>
 #include <random>
@@ -20,6 +24,47 @@ std::mt19937 &Generator() {
 }
 
 bool busyCursor = false;
+
+// Qt's styles make a standard icon anew each time one is asked for, decoding every size of its
+// pictures; a file dialog asks for a dozen as it opens. This one keeps each icon it has made.
+class KeptIconsStyle : public QProxyStyle {
+public:
+    explicit KeptIconsStyle(QStyle *style) : QProxyStyle(style) { qApp->installEventFilter(this); }
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option,
+                       const QWidget *widget) const override {
+        // An icon drawn for one control's state is the style's to make each time.
+        if (option)
+            return QProxyStyle::standardIcon(which, option, widget);
+        const Key key{which, QGuiApplication::layoutDirection(),
+                      widget ? widget->devicePixelRatioF() : qApp->devicePixelRatio()};
+        if (auto kept = kept_.constFind(key); kept != kept_.cend())
+            return *kept;
+        QIcon icon = QProxyStyle::standardIcon(which, option, widget);
+        kept_.insert(key, icon);
+        return icon;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        // The desktop's icon theme changed: its icons from now on.
+        if (watched == qApp && event->type() == QEvent::ThemeChange)
+            kept_.clear();
+        return QProxyStyle::eventFilter(watched, event);
+    }
+
+private:
+    struct Key {
+        StandardPixmap which;
+        Qt::LayoutDirection direction;
+        qreal ratio;
+        bool operator==(const Key &) const = default;
+    };
+    friend size_t qHash(const Key &key, size_t seed) {
+        return qHashMulti(seed, int(key.which), int(key.direction), key.ratio);
+    }
+    mutable QHash<Key, QIcon> kept_;
+};
 
 QWidget *DialogParent() {
     if (QWidget *modal = QApplication::activeModalWidget())
@@ -145,6 +190,12 @@ void SetBusyCursor(bool busy) {
 
 bool BusyCursorShown() {
     return busyCursor;
+}
+
+void KeepStandardIcons() {
+    // The style the player asked for (-style, QT_STYLE_OVERRIDE) or the desktop's, as before.
+    if (QStyle *style = QStyleFactory::create(QApplication::style()->name()))
+        QApplication::setStyle(new KeptIconsStyle(style));
 }
 
 QFont WithFallbacks(QFont font) {

@@ -64,6 +64,10 @@ bool BusyCursorShown();
 void InstallFontSubstitutions();
 // A font that falls back to other fonts for characters it lacks.
 QFont WithFallbacks(QFont font);
+// The style Qt would draw the game in, which reads each of its standard icons (the file dialogs'
+// folders, files and arrows) from its pictures once rather than at every opening of a dialog.
+// Set once, before the first window is made.
+void KeepStandardIcons();
 // Has fontconfig read its configuration and its font caches on a thread of its own, started
 // before the application object: on a desktop that reading is done while Qt connects to the
 // display. Join the thread before the first window is made, where the fonts are first needed.

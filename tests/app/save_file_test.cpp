@@ -13,11 +13,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 #endif
 
@@ -516,6 +520,30 @@ private slots:
         QCOMPARE(Game.SaveFileName, missing);
         QCOMPARE(takeSnapshot(), before);
         QVERIFY(!QFile::exists(missing));
+    }
+
+    // The file dialogs' folders, files and arrows: each icon is made once, and it is the very
+    // icon the style Qt chose makes, at every size.
+    void standardIconsAreKeptAsTheStyleMakesThem() {
+        auto *style = qobject_cast<QProxyStyle *>(QApplication::style());
+        QVERIFY(style);
+        const std::unique_ptr<QStyle> plain(QStyleFactory::create(style->baseStyle()->name()));
+        QVERIFY(plain);
+        for (int which = QStyle::SP_TitleBarMenuButton; which < int(QStyle::NStandardPixmap);
+             ++which) {
+            const auto icon = static_cast<QStyle::StandardPixmap>(which);
+            const QIcon kept = style->standardIcon(icon);
+            QCOMPARE(style->standardIcon(icon).cacheKey(), kept.cacheKey());
+            const QIcon made = plain->standardIcon(icon);
+            QCOMPARE(kept.isNull(), made.isNull());
+            for (int size : {16, 22, 32, 64})
+                QCOMPARE(kept.pixmap(size).toImage(), made.pixmap(size).toImage());
+        }
+        // Asked for with a control's state, the style makes it anew.
+        QStyleOption option;
+        option.direction = Qt::RightToLeft;
+        QCOMPARE(style->standardIcon(QStyle::SP_ArrowBack, &option).pixmap(16).toImage(),
+                 plain->standardIcon(QStyle::SP_ArrowBack, &option).pixmap(16).toImage());
     }
 
     void cancelledDialogsDoNothing() {

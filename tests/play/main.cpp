@@ -21,6 +21,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
+    KeepStandardIcons();
 
     PlayOptions options;
     const QStringList arguments = QApplication::arguments();

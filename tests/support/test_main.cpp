@@ -47,6 +47,7 @@ int main(int argc, char *argv[]) {
 
     QApplication app(count, arguments);
     InstallFontSubstitutions();
+    KeepStandardIcons();
 
     QStringList functions;
     for (int i = 1; i < count; ++i) {

@@ -321,6 +321,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
+    KeepStandardIcons();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
     english = argc > 3 && QByteArray(argv[2]) == "--language" && QByteArray(argv[3]) == "en";
     SetGameLanguage(english ? QStringLiteral("en") : QStringLiteral("ru"));
