@@ -45,6 +45,9 @@ void InstallFontSubstitutions() {
     }
     QFont font = QApplication::font();
     font.setStyleStrategy(QFont::NoFontMerging);
+    // The letters keep the widths their fonts give them, as on Linux, not the wider ones
+    // Windows' full hinting rounds them to: every text keeps the room its window has for it.
+    font.setHintingPreference(QFont::PreferNoHinting);
     QApplication::setFont(font);
 }
 
