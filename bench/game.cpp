@@ -2,7 +2,8 @@
 //   bench_game startup   creates every window, paints the main window and the name dialog, ends
 //   bench_game idle N    plays a new game at speed 4x for N seconds with every timer running
 //   bench_game respond R [cold]  times every answer of the answers list, in turn R of the run;
-//                        cold: without the windows readied while the player names himself
+//                        cold: the game before its windows and dialogs were readied while the
+//                              player names himself and before its style kept the standard icons
 #include "app/forms.h"
 #include "app/main_window.h"
 #include "bench/answer.h"
@@ -325,12 +326,14 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tritonia"));
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
-    KeepStandardIcons();
+    // "respond N cold": the game as it was before its windows and dialogs were readied and its
+    // style kept the standard icons, for comparison.
+    const bool cold = argc > 3 && std::strcmp(argv[3], "cold") == 0;
+    if (!cold)
+        KeepStandardIcons();
     SetGameLanguage(ChooseLanguage(QString()));
     fonts.join();
     CreateForms();
-    // "respond N cold": the game as it was before the windows were readied, for comparison.
-    const bool cold = argc > 3 && std::strcmp(argv[3], "cold") == 0;
     if (!cold)
         ReadyFormsWhileNaming();
     Form1->show();
