@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and its tests, and runs every test headless.
-#   --sanitize  builds in build-sanitize/ with AddressSanitizer and UndefinedBehaviorSanitizer
+# Installs what is missing, builds the game and its tests, and runs every test headless; then
+# makes the Windows game and runs its tests under Wine (scripts/windows.sh --test).
+#   --linux     the Linux tests only
+#   --sanitize  the Linux tests only, built in build-sanitize/ with AddressSanitizer and
+#               UndefinedBehaviorSanitizer
 set -euo pipefail
 cd "$(dirname "$0")/.."
+mode=${1:-}
+case "$mode" in
+  "" | --linux | --sanitize) ;;
+  *) echo "usage: bash scripts/test.sh [--linux | --sanitize]" >&2; exit 2 ;;
+esac
 bash scripts/install-deps.sh
 
 dir=build
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRITONIA_TESTS=ON)
-if [ "${1:-}" = "--sanitize" ]; then
+if [ "$mode" = "--sanitize" ]; then
   dir=build-sanitize
   options+=(-DTRITONIA_SANITIZE=ON)
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -16,5 +24,8 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 cmake -S . -B "$dir" -G Ninja "${options[@]}"
 cmake --build "$dir"
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$dir" --output-on-failure
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure
+
+if [ -z "$mode" ]; then
+  bash scripts/windows.sh --test
+fi

@@ -23,10 +23,18 @@ options=(
 tag=$(printf '%s\n' "${options[@]}" "$(cat cmake/mingw-w64.cmake)" | sha256sum | cut -c1-10)
 cache=${TRITONIA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tritonia}
 prefix=$cache/qt-${qt_version%%+*}-win64-mingw-static-$tag
-# One build at a time: a second run waits for the first and then takes its result.
+# One build at a time: a second run waits for the first and then takes its result, a failure
+# included (the first one's output tells why).
 mkdir -p "$cache"
 exec 9>"$cache/.qt-build.lock"
-flock 9
+if ! flock -n 9; then
+  echo "Waiting for the Qt for Windows build already under way..." >&2
+  flock 9
+  if [ ! -f "$prefix/.complete" ]; then
+    echo "The Qt for Windows build this one waited for did not finish." >&2
+    exit 1
+  fi
+fi
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0

@@ -3,12 +3,17 @@
 # NSIS, Wine), builds Qt for Windows once into a cache folder (scripts/windows-qt.sh), cross-builds
 # the game in build-windows/ and makes build-windows/tritonia-<version>-windows.zip and
 # build-windows/tritonia-<version>-setup.exe.
-#   --test  also builds the tests and runs them under Wine on a virtual X server: every test
-#           program, the play test, the game itself and the installer.
+#   --test     also builds the tests and runs them under Wine on a virtual X server: every test
+#              program, the play test, the game itself and the installer.
+#   --install  only installs what is missing (the packages and the deb-src line), and stops.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 test=OFF
-[ "${1:-}" = "--test" ] && test=ON
+case "${1:-}" in
+  --test) test=ON ;;
+  --install | "") ;;
+  *) echo "usage: bash scripts/windows.sh [--test | --install]" >&2; exit 2 ;;
+esac
 
 bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix nsis wine64 xvfb xauth dpkg-dev locales
 
@@ -27,6 +32,7 @@ if ! apt-get source -q --print-uris qt6-base >/dev/null 2>&1; then
     $sudo tee /etc/apt/sources.list.d/tritonia-src.list >/dev/null
   $sudo apt-get update -q
 fi
+[ "${1:-}" = "--install" ] && exit 0
 
 qt=$(bash scripts/windows-qt.sh | tail -n 1)
 dir=build-windows
@@ -42,5 +48,6 @@ ls -l "$dir"/tritonia-*-windows.zip "$dir"/tritonia-*-setup.exe
 if [ "$test" = ON ]; then
   # A Wine of the build's own, made once (wineboot), so no player's Wine is touched.
   export WINEPREFIX=$PWD/$dir/wine
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$dir" --output-on-failure
+  # Two at a time: under Wine each test waits on the Wine server more than it computes.
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$dir" --output-on-failure -j 2
 fi
