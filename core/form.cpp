@@ -1,5 +1,8 @@
 #include "core/form.h"
 
+#include "core/caption_bar.h"
+#include "core/platform.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -98,10 +101,19 @@ void Form::SetNoBorderIcons() {
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     flags &= ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint |
                Qt::WindowContextHelpButtonHint);
+    const bool ownCaption = !borderless_ && OwnCaptions();
+    if (ownCaption)
+        flags |= Qt::FramelessWindowHint;
     setWindowFlags(flags);
+    if (ownCaption && !caption_)
+        caption_ = new CaptionBar(this);
 }
 
 void Form::SetBorderless() {
+    borderless_ = true;
+    // No caption at all, neither the window manager's nor the game's own.
+    delete caption_;
+    caption_ = nullptr;
     setWindowFlag(Qt::FramelessWindowHint, true);
 }
 
@@ -112,8 +124,16 @@ void Form::SetFixedClientSize(int width, int height) {
 void Form::CentreOnDesktop() {
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
+        MoveFrameTo(area.center() - QPoint(width() / 2, height() / 2));
     }
+}
+
+void Form::MoveFrameTo(const QPoint &place) {
+    // A framed window's place is its frame's; the game's own caption is its frame here.
+    if (caption_)
+        move(place + QPoint(CaptionBar::Border, caption_->TitleHeight()));
+    else
+        move(place);
 }
 
 void Form::PageByOne(QScrollBar *bar) {

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class CaptionBar;
 class QKeyEvent;
 class QScrollBar;
 class QWidget;
@@ -32,7 +33,9 @@ protected:
     virtual void FormActivate() {}
     virtual void FormClose() {}
 
-    // A window without title-bar buttons: the window manager does not close it.
+    // A window without title-bar buttons: the window manager does not close it. Where the window
+    // manager would draw its buttons all the same (OwnCaptions), the window goes without its
+    // frame and gets a caption of the game's own instead.
     void SetNoBorderIcons();
     // No caption bar at all; the window manager can still close it unless SetNoBorderIcons is
     // also set.
@@ -41,6 +44,9 @@ protected:
     void SetFixedClientSize(int width, int height);
     // Centres the window on the desktop.
     void CentreOnDesktop();
+    // Puts the window's frame (the caption of the game's own, when it has one) with its top-left
+    // corner at place, as the desktop places a framed window moved there.
+    void MoveFrameTo(const QPoint &place);
     // A scroll bar of the old kind: a click in its groove beside the thumb, Page Up and Page Down
     // move it by one, as the arrows do. The thumb keeps its size.
     static void PageByOne(QScrollBar *bar);
@@ -56,4 +62,6 @@ protected:
 private:
     bool userClosable_ = true;
     bool closingFromGame_ = false;
+    bool borderless_ = false;
+    CaptionBar *caption_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
 #include <QMessageBox>
@@ -176,6 +177,12 @@ void EndProgram(int code) {
         return;
     }
     QCoreApplication::exit(code);
+}
+
+bool OwnCaptions() {
+    if (Hooks().ownCaptions)
+        return Hooks().ownCaptions();
+    return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 void SetBusyCursor(bool busy) {

@@ -20,6 +20,8 @@ struct PlatformHooks {
     std::function<bool()> startNewCopy;
     std::function<void(const QString &link)> openLink;
     std::function<void(int code)> endProgram;
+    // Whether windows without border icons draw their own caption (see OwnCaptions).
+    std::function<bool()> ownCaptions;
 };
 
 PlatformHooks &Hooks();
@@ -48,6 +50,12 @@ QStringList NewCopyArguments();
 
 // Asks the desktop to open a mail or web link; the result is not looked at.
 void OpenLink(const QString &link);
+
+// Whether the windows without border icons go without the window manager's frame and draw a
+// caption of their own. On X11 they do: its window managers keep their close and minimise
+// buttons on any window they frame, whatever the window asks. Windows draws the frame the window
+// asks for, and the offscreen platform draws none.
+bool OwnCaptions();
 
 // Ends the program: the event loops end as soon as the running handlers return.
 void EndProgram(int code = 0);

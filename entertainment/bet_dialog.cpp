@@ -14,7 +14,7 @@ TForm7::TForm7(QWidget *parent) : Form(parent) {
     SetFixedClientSize(324, 98);
     SetTextColour(Label1, Colours::Navy);
     SetBackground(Edit1, Colours::Face3D);
-    move(Place);
+    MoveFrameTo(Place);
 
     connect(Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm7::Button2Click);

@@ -50,6 +50,8 @@ void ResetGame() {
     };
     hooks.openLink = [](const QString &link) { harness().links << link; };
     hooks.endProgram = [](int code) { harness().endings << code; };
+    // The platform's own choice: on the test platform no window draws its own caption.
+    hooks.ownCaptions = nullptr;
 
     CreateForms();
 }
