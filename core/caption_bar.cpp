@@ -3,7 +3,7 @@
 #include "core/looks.h"
 
 #include <QEvent>
-#include <QFontDatabase>
+#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,11 +34,14 @@ bool ShrinkFont(QFont &font) {
 CaptionBar::CaptionBar(QWidget *window)
     : QWidget(window, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       window_(window), title_(new QLabel(this)),
-      titleFont_(QFontDatabase::systemFont(QFontDatabase::TitleFont)) {
+      titleFont_(QApplication::font()) {
     // It stands for the window's frame: never the active window, never in the way of the keys.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
+    // The game's letter in bold, every property of it set here, so the title is drawn in the
+    // very letters it is measured in and nothing around it changes them.
     titleFont_.setBold(true);
+    titleFont_.setResolveMask(QFont::AllPropertiesResolved);
     titleHeight_ = Border + titlePadding + QFontMetrics(titleFont_).height() + titlePadding;
 
     // The title is drawn as it is, whatever signs it holds; a press on it drags the caption.

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTimer>
 
 bool PressFocusedButton(QWidget *window, QKeyEvent *event) {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
@@ -28,6 +27,7 @@ bool PressFocusedButton(QWidget *window, QKeyEvent *event) {
 Form::Form(QWidget *parent) : QDialog(parent) {
     setWindowModality(Qt::ApplicationModal);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    KeepInSight(this);
 }
 
 int Form::ShowModal() {
@@ -78,21 +78,6 @@ void Form::keyPressEvent(QKeyEvent *event) {
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void Form::changeEvent(QEvent *event) {
-    QDialog::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized))
-        return;
-    // Once the window manager has done minimising, the window is shown again, over the game.
-    QTimer::singleShot(0, this, [this] {
-        if (!isVisible() || !(windowState() & Qt::WindowMinimized))
-            return;
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-        show();
-        raise();
-        activateWindow();
-    });
 }
 
 void Form::SetNoBorderIcons() {

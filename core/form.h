@@ -55,9 +55,6 @@ protected:
     // Enter presses the focused button; Escape closes no window: a window closes only the ways
     // its description gives.
     void keyPressEvent(QKeyEvent *event) override;
-    // A window shown over the game is never left minimised: the window under it takes no input,
-    // so the window comes straight back whatever the window manager's buttons did.
-    void changeEvent(QEvent *event) override;
 
 private:
     bool userClosable_ = true;

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QUrl>
 #include <chrono>
 #include <random>
@@ -67,12 +68,41 @@ private:
     mutable QHash<Key, QIcon> kept_;
 };
 
+// Brings its window back over the game as soon as the window manager has minimised it.
+class ComeBack : public QObject {
+public:
+    explicit ComeBack(QWidget *window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == window_ && event->type() == QEvent::WindowStateChange &&
+            window_->isMinimized())
+            QTimer::singleShot(0, window_, [window = window_] {
+                if (!window->isVisible() || !window->isMinimized())
+                    return;
+                window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+                window->show();
+                window->raise();
+                window->activateWindow();
+            });
+        return false;
+    }
+
+private:
+    QWidget *window_;
+};
+
 QWidget *DialogParent() {
     if (QWidget *modal = QApplication::activeModalWidget())
         return modal;
     return QApplication::activeWindow();
 }
 } // namespace
+
+void KeepInSight(QWidget *window) {
+    new ComeBack(window);
+}
 
 PlatformHooks &Hooks() {
     static PlatformHooks hooks;
@@ -89,6 +119,7 @@ void ShowMessage(const QString &text) {
     // A message may repeat what was typed, any character at all, and shows it as it is.
     box.setFont(WithFallbacks(box.font()));
     box.setTextFormat(Qt::PlainText);
+    KeepInSight(&box);
     box.exec();
 }
 
@@ -134,6 +165,7 @@ QString OpenFileDialog(const QString &title, const QString &filter) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
+    KeepInSight(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);
@@ -147,6 +179,7 @@ QString SaveFileDialog(const QString &title, const QString &filter) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The game asks nothing before overwriting a saved game.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    KeepInSight(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);

@@ -10,6 +10,8 @@
 #include <functional>
 #include <thread>
 
+class QWidget;
+
 struct PlatformHooks {
     // Each hook, when set, replaces the real desktop call.
     std::function<void(const QString &text)> message;
@@ -56,6 +58,11 @@ void OpenLink(const QString &link);
 // buttons on any window they frame, whatever the window asks. Windows draws the frame the window
 // asks for, and the offscreen platform draws none.
 bool OwnCaptions();
+
+// A modal window the window manager minimises comes straight back over the game: the windows
+// under it take no input, so it must never stay hidden. The game's windows, its messages and
+// its file dialogs all keep in sight.
+void KeepInSight(QWidget *window);
 
 // Ends the program: the event loops end as soon as the running handlers return.
 void EndProgram(int code = 0);

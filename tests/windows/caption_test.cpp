@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace {
@@ -166,6 +167,13 @@ private slots:
                 QCOMPARE(title->text(), before.title);
                 QVERIFY2(Whole(title), qPrintable(title->text()));
                 QVERIFY(QRect(0, 0, caption->width(), client.top()).contains(title->geometry()));
+                // In the game's letter in bold, a smaller one only where the title needs it.
+                QFont full = QApplication::font();
+                full.setBold(true);
+                QVERIFY(title->font().bold());
+                QVERIFY(title->font().pointSizeF() <= full.pointSizeF());
+                if (QFontMetrics(full).horizontalAdvance(title->text()) <= title->width())
+                    QCOMPARE(title->font().pointSizeF(), full.pointSizeF());
 
                 // A new title shows at once, whole.
                 const QString renamed = before.title + QStringLiteral(" !");

@@ -7,6 +7,7 @@
 #include "core/form.h"
 #include "core/game_state.h"
 #include "core/options.h"
+#include "core/platform.h"
 #include "entertainment/entertainment_hall.h"
 #include "tests/support/game_test.h"
 #include "tests/support/harness.h"
@@ -15,10 +16,14 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 QString ClassOf(const QObject *object) {
@@ -195,6 +200,36 @@ private slots:
                         faults << name + " is not back over the game";
                     CloseModal(shown);
                 });
+            if (!opened)
+                faults << name + " did not open";
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // The same for the game's messages and its file dialogs, Qt's own windows: minimised while
+    // they stand over the game, they come straight back.
+    void minimisedMessageAndFileDialogsComeBack() {
+        Form1->show();
+        Hooks().message = nullptr;
+        Hooks().fileDialog = nullptr;
+        const QString filter = QStringLiteral("Тритония (*.tri)");
+        const std::vector<std::pair<QString, std::function<void()>>> openers = {
+            {QStringLiteral("message"), [] { ShowMessage(QStringLiteral("Привет!")); }},
+            {QStringLiteral("open dialog"),
+             [&] { OpenFileDialog(QStringLiteral("Загрузить игру"), filter); }},
+            {QStringLiteral("save dialog"),
+             [&] { SaveFileDialog(QStringLiteral("Сохранить игру"), filter); }},
+        };
+        QStringList faults;
+        for (const auto &[name, open] : openers) {
+            const bool opened = expectModal<QDialog>(open, [&](QDialog *shown) {
+                shown->setWindowState(shown->windowState() | Qt::WindowMinimized);
+                if (!QTest::qWaitFor([&] { return !shown->isMinimized(); }, 2000))
+                    faults << name + " stays minimised";
+                else if (!shown->isVisible() || QApplication::activeModalWidget() != shown)
+                    faults << name + " is not back over the game";
+                shown->reject();
+            });
             if (!opened)
                 faults << name + " did not open";
         }
