@@ -10,20 +10,9 @@ unset DISPLAY WAYLAND_DISPLAY
 # Were a window or the display touched, the X11 platform would fail without a display.
 export QT_QPA_PLATFORM=xcb
 failed=0
-expect() { # name, wanted exit code, wanted text (grep -E) in stdout or stderr, arguments...
-  local name=$1 code=$2 text=$3
-  shift 3
-  local out rc
-  out=$("$game" "$@" 2>&1)
-  rc=$?
-  if [ "$rc" -ne "$code" ] || ! grep -qE -- "$text" <<<"$out"; then
-    echo "FAIL $name: exit $rc (wanted $code), output:"
-    printf '%s\n' "$out"
-    failed=1
-  else
-    echo "ok   $name"
-  fi
-}
+# shellcheck source=packaging/expect.sh
+. "$(dirname "$0")/expect.sh"
+run_game() { "$game" "$@"; }
 expect "--help" 0 '^Usage: tritonia \[options\]$' --help
 expect "--help-all" 0 '^Usage: tritonia \[options\]$' --help-all
 expect "--help lists --version" 0 '--version' --help

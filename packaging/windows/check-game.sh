@@ -9,20 +9,10 @@ game=$1 window_check=$2 version=$3
 here=$(cd "$(dirname "$0")" && pwd)
 wine() { "$here/wine.sh" "$@"; }
 failed=0
-expect() { # name, wanted exit code, wanted text (grep -E), arguments...
-  local name=$1 code=$2 text=$3
-  shift 3
-  local out rc
-  out=$(wine "$game" "$@" 2>&1 | tr -d '\r')
-  rc=${PIPESTATUS[0]}
-  if [ "$rc" -ne "$code" ] || ! grep -qE -- "$text" <<<"$out"; then
-    echo "FAIL $name: exit $rc (wanted $code), output:"
-    printf '%s\n' "$out"
-    failed=1
-  else
-    echo "ok   $name"
-  fi
-}
+# shellcheck source=packaging/expect.sh
+. "$here/../expect.sh"
+# Windows ends its lines with CR LF.
+run_game() { wine "$game" "$@" 2>&1 | tr -d '\r'; }
 expect "--version" 0 "^tritonia ${version//./\\.}\$" --version
 expect "--help" 0 '^Usage: tritonia \[options\]' --help
 expect "unknown option" 2 "^tritonia: Unknown option 'bogus'" --bogus
