@@ -2,8 +2,8 @@
 
 #include "core/looks.h"
 
-#include <QEvent>
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
