@@ -17,21 +17,9 @@ esac
 
 bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix nsis wine64 xvfb xauth dpkg-dev locales
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo=sudo
-# Qt's source comes from the very archive the Linux Qt came from: a deb-src line for it.
-if ! apt-get source -q --print-uris qt6-base >/dev/null 2>&1; then
-  uri=$(awk '$1 == "deb" && !/security/ { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) { print $i; exit } }' \
-    /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true)
-  if [ -z "$uri" ]; then
-    uri=$(awk '/^URIs:/ && !/security/ { print $2; exit }' /etc/apt/sources.list.d/*.sources \
-      2>/dev/null || true)
-  fi
-  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  echo "deb-src ${uri:-http://deb.debian.org/debian} $codename main" |
-    $sudo tee /etc/apt/sources.list.d/tritonia-src.list >/dev/null
-  $sudo apt-get update -q
-fi
+# Qt's source comes from the very archive the Linux Qt came from: a deb-src entry for it, in the
+# form the machine already uses, checked at once and taken out again if apt cannot use it.
+bash scripts/apt-source.sh
 [ "${1:-}" = "--install" ] && exit 0
 
 qt=$(bash scripts/windows-qt.sh | tail -n 1)
