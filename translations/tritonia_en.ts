@@ -1692,35 +1692,35 @@ more questions...</translation>
     </message>
     <message>
         <source>Авианосный крейсер пр.1123 Москва</source>
-        <translation>Carrier cruiser Project 1123 Moskva</translation>
+        <translation>Project 1123 carrier cruiser Moskva</translation>
     </message>
     <message>
         <source>Авианосный крейсер пр.1143.1 Киев</source>
-        <translation>Carrier cruiser Project 1143.1 Kiev</translation>
+        <translation>Project 1143.1 carrier cruiser Kiev</translation>
     </message>
     <message>
         <source>Авианосный крейсер пр.1143.3 Новороссийск</source>
-        <translation>Carrier cruiser Project 1143.3 Novorossiysk</translation>
+        <translation>Project 1143.3 carrier cruiser Novorossiysk</translation>
     </message>
     <message>
         <source>Многоцелевая подводная лодка пр.971</source>
-        <translation>Multi-purpose submarine Project 971</translation>
+        <translation>Project 971 multi-purpose submarine</translation>
     </message>
     <message>
         <source>Противолодочный авианосный крейсер пр.1123 Москва</source>
-        <translation>Anti-submarine carrier cruiser Project 1123 Moskva</translation>
+        <translation>Project 1123 anti-submarine carrier cruiser Moskva</translation>
     </message>
     <message>
         <source>Ракетный катер пр.12421 Молния</source>
-        <translation>Missile boat Project 12421 Molniya</translation>
+        <translation>Project 12421 missile boat Molniya</translation>
     </message>
     <message>
         <source>Ракетный крейсер пр.1164</source>
-        <translation>Missile cruiser Project 1164</translation>
+        <translation>Project 1164 missile cruiser</translation>
     </message>
     <message>
         <source>Эскадренный миноносец пр.956 Бесстрашный</source>
-        <translation>Destroyer Project 956 Besstrashny</translation>
+        <translation>Project 956 destroyer Besstrashny</translation>
     </message>
     <message>
         <source>Цена: </source>
