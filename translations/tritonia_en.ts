@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Йоуу, мы замутили целых %1!!</source>
-        <translation>Yo-o, we scored a whole %1!!</translation>
+        <translation>Yo-o, we bagged a cool %1!!</translation>
     </message>
     <message>
         <source>У нас плюс %1</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Вы собрались на дело...</source>
-        <translation>You set out on a job...</translation>
+        <translation>You set out on a heist...</translation>
     </message>
     <message>
         <source>Ночью...</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Пьяный бомж Вася</source>
-        <translation>Drunken hobo Billy</translation>
+        <translation>Drunken tramp Billy</translation>
     </message>
     <message>
         <source>Гаррик Бобсон</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Общие данные</source>
-        <translation>General</translation>
+        <translation>Player</translation>
     </message>
     <message>
         <source>Имя: </source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>На рынок</source>
-        <translation>To the market</translation>
+        <translation>Market</translation>
     </message>
     <message>
         <source>Море</source>
@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>Новая</source>
-        <translation>New</translation>
+        <translation>New Game</translation>
     </message>
     <message>
         <source>Сохранить</source>
@@ -366,7 +366,7 @@ Getting your boots clean cost you 2 piastres!</translation>
     </message>
     <message>
         <source>Подскользнулся, упал, очнулся... а 20 пиастров куда-то улетели</source>
-        <translation>Slipped, fell, came to... and 20 piastres had flown off somewhere</translation>
+        <translation>You slipped, fell, came round... and woke up 20 piastres lighter</translation>
     </message>
     <message>
         <source>Файлы игры &quot;Тритония&quot; (*.tri)</source>
@@ -576,31 +576,31 @@ Getting your boots clean cost you 2 piastres!</translation>
     </message>
     <message>
         <source>Есть дело ...</source>
-        <translation>Got a job...</translation>
+        <translation>Rob...</translation>
     </message>
     <message>
         <source>Кража сумочек</source>
-        <translation>Purse snatching</translation>
+        <translation>Passers-by</translation>
     </message>
     <message>
         <source>Ограбить дом</source>
-        <translation>Rob a house</translation>
+        <translation>A house</translation>
     </message>
     <message>
         <source>Ограбить лавку</source>
-        <translation>Rob a stall</translation>
+        <translation>A stall</translation>
     </message>
     <message>
         <source>Ограбить магазин</source>
-        <translation>Rob a store</translation>
+        <translation>A shop</translation>
     </message>
     <message>
         <source>Ограбить рост-ка</source>
-        <translation>Rob the lender</translation>
+        <translation>The moneylender</translation>
     </message>
     <message>
         <source>Грабануть банк</source>
-        <translation>Hit the bank</translation>
+        <translation>The bank</translation>
     </message>
     <message numerus="yes">
         <source>%n человек</source>
@@ -625,7 +625,7 @@ Getting your boots clean cost you 2 piastres!</translation>
     </message>
     <message>
         <source>ОК&apos;ей</source>
-        <translation>OK&apos;ay</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Передумал</source>
@@ -671,7 +671,7 @@ Searching...</translation>
     <name>TForm14</name>
     <message>
         <source>Вы пошли на дело...</source>
-        <translation>You went on a job...</translation>
+        <translation>You went on a heist...</translation>
     </message>
 </context>
 <context>
@@ -732,7 +732,7 @@ Searching...</translation>
     </message>
     <message>
         <source>Yes, я согласен</source>
-        <translation>Da, I agree</translation>
+        <translation>Oui, go ahead</translation>
     </message>
     <message>
         <source>До свидания</source>
@@ -788,7 +788,7 @@ Looting their poor little tub, you scraped together 456 piastres</translation>
     </message>
     <message>
         <source>На вас напали пираты, вы чуть не потонули</source>
-        <translation>Pirates attacked you, you nearly sank</translation>
+        <translation>Pirates attacked you and nearly sent you to the bottom</translation>
     </message>
     <message>
         <source>Вдруг напали пираты, вы их порвали, как тузик грелку
@@ -803,7 +803,7 @@ In their chest you found 3500 piastres</translation>
     <message>
         <source>На вас напали пираты, вам хватило несколько секунд, чтобы с ними расправиться
 Они отдали вам 8000  пиастров</source>
-        <translation>Pirates attacked you; it took you all of a few seconds to deal with them
+        <translation>Pirates attacked you; you dealt with them in a matter of seconds
 They handed over 8000 piastres</translation>
     </message>
     <message>
@@ -893,7 +893,7 @@ You&apos;ll help captains unload their ships!</translation>
     </message>
     <message>
         <source>Передавать указы мэра подчинённым - это не корову доить!</source>
-        <translation>Carrying the mayor&apos;s orders to his men - no job for a milkmaid!</translation>
+        <translation>Carrying the mayor&apos;s orders to his officials is no walk in the park!</translation>
     </message>
     <message>
         <source>Вы стали купцом и теперь нанимаете судна для перевозки товаров</source>
@@ -912,7 +912,7 @@ You&apos;ll help captains unload their ships!</translation>
     </message>
     <message>
         <source>Я согласен!!</source>
-        <translation>I agree!!</translation>
+        <translation>It&apos;s a deal!!</translation>
     </message>
     <message>
         <source>Это не для меня...Прощай</source>
@@ -927,7 +927,7 @@ You&apos;ll help captains unload their ships!</translation>
 Как насчёт того, что вы в короткий срок
 доставите груз на %1. А?!
 Я хорошо заплачу: %2 по прибытию на остров</source>
-        <translation>I&apos;ve got a profitable offer for you.
+        <translation>I&apos;ve got a nice little earner for you.
 How about a quick run with a cargo
 to %1? Eh?!
 I&apos;ll pay well: %2 when you land there</translation>
@@ -937,10 +937,10 @@ I&apos;ll pay well: %2 when you land there</translation>
 Ты должен будешь привезти груз на
 %1. Ну как согласен?
 Разумеется небесплатно, с меня будет %2</source>
-        <translation>Listen... I&apos;ve got a job for you.
-You&apos;re to carry a cargo to
-%1. So, deal?
-Not for nothing, of course: you get %2</translation>
+        <translation>Look... I&apos;ve got a job for you.
+You carry a cargo to
+%1. Deal?
+I&apos;ll make it worth your while: %2</translation>
     </message>
     <message>
         <source>Хэй, чувак, у меня к тебе дело!
@@ -957,10 +957,10 @@ It&apos;s worth %2 to me</translation>
 Тогда слушай сюда: довезти груз до
 %1 сможешь?
 Тогда принамайся за дело !</source>
-        <translation>Hey, lad, wanna earn %2?
-Then listen up: can you take a cargo
+        <translation>Hey, lad, fancy earning %2?
+Then listen here: can you take a cargo
 to %1?
-Then get to work!</translation>
+Then get cracking!</translation>
     </message>
     <message>
         <source>Здравствуй, многоуважаемый! Я предлагаю
@@ -976,7 +976,7 @@ and get %2</translation>
 помоги... Доставь этот груз на %1
 Думаю тебе хватит %2</source>
         <translation>Parlez-vous français? Oh, you&apos;re English!
-Well, hello, brother! Countryman to countryman,
+Well I never, a fellow countryman! Go on,
 help me out... Take this cargo to %1
 I reckon %2 should do you</translation>
     </message>
@@ -985,15 +985,15 @@ I reckon %2 should do you</translation>
     <name>TForm21</name>
     <message>
         <source>Справка к игре &quot;Тритония&quot;</source>
-        <translation>How to play &quot;Tritonia&quot;</translation>
+        <translation>How to Play Tritonia</translation>
     </message>
     <message>
         <source>Я согласен</source>
-        <translation>I agree</translation>
+        <translation>Got it</translation>
     </message>
     <message>
         <source>СПРАВКА К ИГРЕ &quot;ТРИТОНИЯ&quot;</source>
-        <translation>HOW TO PLAY &quot;TRITONIA&quot;</translation>
+        <translation>HOW TO PLAY TRITONIA</translation>
     </message>
     <message>
         <source>ЦЕЛЬ - вы должны купить самый крутой 
@@ -1043,9 +1043,9 @@ goods to another island.</translation>
 заново. Цены указаны примерные.</source>
         <translation>c) Shipyard - here you buy ships,
 repair and sell them, and hire and
-fire sailors. They run from a sloop
-to a frigate, and there are modern
-ships too (aircraft carriers,
+fire sailors. The ships range from
+a sloop to a frigate, and there are
+modern ones too (aircraft carriers,
 submarines), but mum&apos;s the word
 on those for now. When you buy
 a new ship, the old one goes to
@@ -1070,12 +1070,11 @@ you a little money as well.</translation>
 вклад - на 5% в неделю. Пока вы не 
 вернёте долг, новых денег ростовщик 
 в долг не даст.</source>
-        <translation>e) Moneylender - &quot;a bank in the
-17th century&quot;, and that&apos;s just
-what it is. Debts grow by 10% a
-week, deposits by 5% a week. Until
-you pay off your debt, he won&apos;t
-lend you another coin.</translation>
+        <translation>e) Moneylender - the 17th century&apos;s
+answer to a bank. Debts grow by
+10% a week, deposits by 5% a week.
+Until you pay off your debt, he
+won&apos;t lend you another coin.</translation>
     </message>
     <message>
         <source>е) Рынок - сразу скажу, что вы неправильно 
@@ -1091,9 +1090,9 @@ it&apos;s not what you think. Nobody
 trades here; here you&apos;re a thief.
 Start a gang, recruit some men,
 buy blades and firearms and go
-out on a job. You&apos;ll begin with
+out on heists. You&apos;ll begin with
 purses and mobile phones and
-work your way up to a store.</translation>
+work your way up to shops.</translation>
     </message>
     <message>
         <source>ж) Море - здесь вы осуществляете свои 
@@ -1107,17 +1106,17 @@ work your way up to a store.</translation>
 получит немного денег. Корабль в 
 плохом состоянии (паруса и корпус) в 
 море не выйдет, пока его не починят.</source>
-        <translation>g) Sea - here you sail the sea
-chart. Agree on a cargo at the
-shop and sail to the island named;
-the ship&apos;s log at the foot of the
-sea window will remind you which.
-Storms break masts and tear sails.
-Pirates fire on your ship, but a
-strong ship sinks them and picks
-up a little money. A ship in bad
-shape (sails and hull) won&apos;t put
-to sea until she&apos;s repaired.</translation>
+        <translation>g) Sea - the sea chart, where you
+make your voyages. Agree on a cargo
+at the shop and sail to the island
+named; the ship&apos;s log at the foot
+of the sea window will remind you
+which. Storms break masts and tear
+sails. Pirates fire on your ship,
+but a strong ship sinks them and
+picks up a little money. A ship
+with battered sails or hull won&apos;t
+put to sea until she&apos;s repaired.</translation>
     </message>
     <message>
         <source>СОВЕТЫ ОТ АВТОРА.
@@ -1157,8 +1156,8 @@ more fun.</translation>
 Права принадлежат проекту &quot;Тритония&quot;
 Разработка: проект &quot;Тритония&quot;
 Выпуск 2026 года</source>
-        <translation>&quot;Tritonia&quot;
-Rights held by the Tritonia project
+        <translation>Tritonia
+© the Tritonia project
 Made by the Tritonia project
 Released in 2026</translation>
     </message>
@@ -1185,7 +1184,7 @@ Released in 2026</translation>
     <name>TForm24</name>
     <message>
         <source>ПОЗДРАВЛЯЕМ!!! Вы прошли игру полностью!!!</source>
-        <translation>CONGRATULATIONS!!! You&apos;ve beaten the whole game!!!</translation>
+        <translation>CONGRATULATIONS!!! You&apos;ve beaten the game!!!</translation>
     </message>
     <message>
         <source>Продолжить игру</source>
@@ -1227,7 +1226,7 @@ Released in 2026</translation>
 область курсор принимает вид руки). Нажмите на эту 
 область, появится окно ввода кодов. Введите 
 понравивщиеся вами коды:</source>
-        <translation>CONGRATULATIONS!!! You have beaten &quot;Tritonia&quot;
+        <translation>CONGRATULATIONS!!! You have beaten Tritonia
 all the way through!!!
 If you like, you can play it through again,
 but this time with the codes.
@@ -1298,7 +1297,7 @@ opens. Type in the codes you like:</translation>
     </message>
     <message>
         <source>Вы действительно хотите выйти?</source>
-        <translation>Do you really want to quit?</translation>
+        <translation>Do you really want to exit?</translation>
     </message>
 </context>
 <context>
@@ -1352,8 +1351,8 @@ opens. Type in the codes you like:</translation>
         <translation>With this one-of-a-kind
 rod you can easily catch
 10 or even 20 little fish
-a day. Made by the
-&quot;Mullet&quot; company</translation>
+a day. Made by
+Mullet &amp; Co.</translation>
     </message>
     <message>
         <source>Таких гантелей вы нигде не
@@ -1362,10 +1361,10 @@ a day. Made by the
 охранником или вышибалой
 Сила есть - ума не надо!</source>
         <translation>You won&apos;t find dumbbells
-like these anywhere. Pump
-up and you can work as
-a guard or a bouncer
-Got brawn - need no brain!</translation>
+like these anywhere. Bulk
+up and get work as a
+guard or a bouncer.
+Who needs brains?</translation>
     </message>
     <message>
         <source>Модный прикид от Портня-
@@ -1374,12 +1373,13 @@ Got brawn - need no brain!</translation>
 хлопка и... КЕРЗОВЫЕ 
 сапоги. В них вас возьмут 
 на новую работу</source>
-        <translation>A trendy outfit by Tailor-
-sky. Stretch jeans, a shirt
-of natural cotton and...
-ARMY JACKBOOTS.
-In these you&apos;re sure to
-land the new job</translation>
+        <translation>A trendy outfit from the
+house of Stitchworth:
+stretch jeans, a pure
+cotton shirt and... ARMY
+JACKBOOTS. Dressed like
+this, you&apos;ll walk into a
+better job</translation>
     </message>
     <message>
         <source>Сборник учебников для
@@ -1397,15 +1397,15 @@ land the new job</translation>
         <translation>A set of textbooks for
 future businessmen
 and officers.
-How to raise a price
-the right way? What if
-your ship is attacked?
-How to whack the dirty
-pirates... And also,
-how to become a pi-
-rate yourself. This book
-answers these and
-many more questions...</translation>
+How do you put a price
+up the right way? What
+if your ship is attacked?
+How do you whack dirty
+pirates? And how do you
+turn pirate yourself?
+These books answer
+all that and many
+more questions...</translation>
     </message>
     <message>
         <source>Не пора ли вам устроиться на работу?</source>
@@ -1466,7 +1466,7 @@ many more questions...</translation>
     </message>
     <message>
         <source>Нэту их, да!</source>
-        <translation>Ees nobody, yes!</translation>
+        <translation>Nary a soul, arr!</translation>
     </message>
     <message numerus="yes">
         <source>%n матросов</source>
@@ -1512,7 +1512,7 @@ many more questions...</translation>
     </message>
     <message>
         <source>В дурака !</source>
-        <translation>Play the Fool!</translation>
+        <translation>Beggar-my-neighbour!</translation>
     </message>
     <message>
         <source>Баскетбол - 1 на 1</source>
@@ -1536,7 +1536,7 @@ many more questions...</translation>
     </message>
     <message>
         <source>На какие Шиши?!</source>
-        <translation>With what dough?!</translation>
+        <translation>Pay with what, buttons?!</translation>
     </message>
     <message>
         <source>Вот умора, там же цена написана!</source>
@@ -1625,11 +1625,11 @@ many more questions...</translation>
     <name>TForm8</name>
     <message>
         <source>Скока вешать граммов?..</source>
-        <translation>How many grams we weighin&apos;?..</translation>
+        <translation>How much are we after, guv?</translation>
     </message>
     <message>
         <source>Ой, нет, не хочу !</source>
-        <translation>Oh, no, I don&apos;t want to!</translation>
+        <translation>Oh no, I&apos;d rather not!</translation>
     </message>
     <message>
         <source>Куда тебе столько? В кошелёк уже не влезет!</source>
@@ -1681,7 +1681,7 @@ many more questions...</translation>
     </message>
     <message>
         <source>За такой мелочью каждый раз в карман я лезть не буду</source>
-        <translation>I won&apos;t reach into my pocket every time for such small change</translation>
+        <translation>I&apos;m not digging into my pocket for small change like that</translation>
     </message>
 </context>
 <context>
@@ -1692,35 +1692,35 @@ many more questions...</translation>
     </message>
     <message>
         <source>Авианосный крейсер пр.1123 Москва</source>
-        <translation>Aircraft carrier Project 1123 Moskva</translation>
+        <translation>Project 1123 carrier cruiser Moskva</translation>
     </message>
     <message>
         <source>Авианосный крейсер пр.1143.1 Киев</source>
-        <translation>Aircraft carrier Project 1143.1 Kiev</translation>
+        <translation>Project 1143.1 carrier cruiser Kiev</translation>
     </message>
     <message>
         <source>Авианосный крейсер пр.1143.3 Новороссийск</source>
-        <translation>Aircraft carrier Project 1143.3 Novorossiysk</translation>
+        <translation>Project 1143.3 carrier cruiser Novorossiysk</translation>
     </message>
     <message>
         <source>Многоцелевая подводная лодка пр.971</source>
-        <translation>Multi-purpose submarine Project 971</translation>
+        <translation>Project 971 multi-purpose submarine</translation>
     </message>
     <message>
         <source>Противолодочный авианосный крейсер пр.1123 Москва</source>
-        <translation>Anti-submarine aircraft-carrying cruiser Project 1123 Moskva</translation>
+        <translation>Project 1123 anti-submarine carrier cruiser Moskva</translation>
     </message>
     <message>
         <source>Ракетный катер пр.12421 Молния</source>
-        <translation>Missile boat Project 12421 Molniya</translation>
+        <translation>Project 12421 missile boat Molniya</translation>
     </message>
     <message>
         <source>Ракетный крейсер пр.1164</source>
-        <translation>Missile cruiser Project 1164</translation>
+        <translation>Project 1164 missile cruiser</translation>
     </message>
     <message>
         <source>Эскадренный миноносец пр.956 Бесстрашный</source>
-        <translation>Destroyer Project 956 Besstrashny</translation>
+        <translation>Project 956 destroyer Besstrashny</translation>
     </message>
     <message>
         <source>Цена: </source>
@@ -1732,7 +1732,7 @@ many more questions...</translation>
     </message>
     <message>
         <source>Зайду попозже...</source>
-        <translation>I&apos;ll be back later...</translation>
+        <translation>I&apos;ll drop by later...</translation>
     </message>
     <message>
         <source>Корпус</source>
@@ -1826,15 +1826,15 @@ many more questions...</translation>
     </message>
     <message>
         <source>Трудяга</source>
-        <translation>Toiler</translation>
+        <translation>Grafter</translation>
     </message>
     <message>
         <source>Мачо</source>
-        <translation>Macho</translation>
+        <translation>Hard man</translation>
     </message>
     <message>
         <source>Быстрый</source>
-        <translation>Quick</translation>
+        <translation>Go-getter</translation>
     </message>
     <message>
         <source>Бизнес-мэн</source>

@@ -1,10 +1,11 @@
 // Draws every window of the game to PNG, each opened the way the player opens it, in a game that
 // has come some way: a brig with her crew, a gang of three, money in the chest.
 //   cmake --build build --target gallery
-//   QT_QPA_PLATFORM=offscreen build/tools/gallery/gallery docs/gallery
-//   QT_QPA_PLATFORM=offscreen build/tools/gallery/gallery docs/gallery/en --language en
+//   QT_QPA_PLATFORM=offscreen build/tools/gallery/gallery docs/gallery --language ru gallery
+//   QT_QPA_PLATFORM=offscreen build/tools/gallery/gallery docs/gallery/en --language en gallery/en
 // Writes <folder>/TForm01.png .. TForm26.png for the windows the game has (TForm11-1.png ..
-// for each page of a notebook), and prints the README table of them.
+// for each page of a notebook), and prints the table of them for docs/gallery.md, the pictures
+// named by the path given after the language (the folder itself when none is given).
 #include "app/forms.h"
 #include "app/main_window.h"
 #include "core/form.h"
