@@ -72,10 +72,18 @@ protected:
         if (!armed_ || event->type() != QEvent::Paint || !watched->isWidgetType())
             return false;
         QWidget *window = static_cast<QWidget *>(watched)->window();
+        painted_.insert(window);
         bool counted = pending_.remove(window);
-        if (!counted && waitingForNewWindow_ && !before_.contains(window)) {
+        if (!counted && waitingForNewWindow_ && !before_.contains(window) &&
+            !window->inherits("CaptionBar")) {
             waitingForNewWindow_ = false;
             counted = true;
+            // A window with a caption of the game's own (X11) is on screen whole only with its
+            // caption, a window of its own that is shown a moment later.
+            for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (child->isWindow() && child->inherits("CaptionBar") &&
+                    !painted_.contains(child))
+                    pending_.insert(child);
         }
         if (counted && pending_.isEmpty() && !waitingForNewWindow_) {
             armed_ = false;
@@ -112,6 +120,7 @@ private:
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         before_.clear();
+        painted_.clear();
         for (QWidget *widget : QApplication::topLevelWidgets())
             if (widget->isVisible())
                 before_.insert(widget);
@@ -176,6 +185,7 @@ private:
     bool waitingForNewWindow_ = false;
     QSet<QWidget *> pending_;
     QSet<QWidget *> before_;
+    QSet<QWidget *> painted_; // the windows painted since the input
     long long startNs_ = 0;
     long long startCpuNs_ = 0;
     QTimer *timeout_ = nullptr;

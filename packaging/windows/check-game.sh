@@ -17,13 +17,14 @@ expect "--version" 0 "^tritonia ${version//./\\.}\$" --version
 expect "--help" 0 '^Usage: tritonia \[options\]' --help
 expect "unknown option" 2 "^tritonia: Unknown option 'bogus'" --bogus
 
+program=$(wine winepath -w "$game" | tr -d '\r')
 start() { # name, language the window check expects, environment and arguments...
   local name=$1 language=$2
   shift 2
   unset QT_QPA_PLATFORM
   env "$@" &
   local pid=$!
-  if wine "$window_check" "$language" 60; then echo "ok   $name"; else echo "FAIL $name"; failed=1; fi
+  if wine "$window_check" "$language" 60 "$program"; then echo "ok   $name"; else echo "FAIL $name"; failed=1; fi
   wine taskkill /f /im "$(basename "$game")" >/dev/null 2>&1
   wait "$pid" 2>/dev/null
   /usr/lib/wine/wineserver64 -w

@@ -8,7 +8,8 @@ setup=$1 window_check=$2
 here=$(cd "$(dirname "$0")" && pwd)
 wine() { "$here/wine.sh" "$@"; }
 wineserver() { /usr/lib/wine/wineserver64 "$@"; }
-key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tritonia'
+programs='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+key="$programs\Tritonia"
 failed=0
 check() { # name, command...
   local name=$1
@@ -23,7 +24,7 @@ menu_win="$(windows_path '%APPDATA%')\\Microsoft\\Windows\\Start Menu\\Programs\
 folder=$(unix_path "$folder_win")
 menu=$(unix_path "$menu_win")
 
-wine "$setup" /S
+check "installer: exit code 0" wine "$setup" /S
 check "installed: the game, its uninstaller and licences" \
   test -f "$folder/tritonia.exe" -a -f "$folder/uninstall.exe" -a -f "$folder/COPYING.txt" \
   -a -f "$folder/copyright.txt"
@@ -32,14 +33,24 @@ check "installed: listed among the programs" wine reg query "$key" /v DisplayNam
 
 # Started as the Start menu starts it: through the shortcut.
 LANG=ru_RU.UTF-8 wine start "$menu_win"
-check "started from the Start menu: main window and name dialog" wine "$window_check" ru 60
+check "started from the Start menu: main window and name dialog" \
+  wine "$window_check" ru 60 "$folder_win\tritonia.exe"
 wine taskkill /f /im tritonia.exe >/dev/null 2>&1
 wineserver -w
 
-wine "$folder/uninstall.exe" /S
+check "uninstaller: exit code 0" wine "$folder/uninstall.exe" /S
 # The uninstaller goes on from a copy of itself; wait until everything in this Wine has ended.
 wineserver -w
 check "uninstalled: no folder" test ! -e "$folder"
 check "uninstalled: no Start-menu entry" test ! -e "$menu"
-check "uninstalled: no registry key" bash -c "! '$here/wine.sh' reg query '$key' >/dev/null 2>&1"
+# The list of programs itself must answer: a failing `reg` is no proof that the key is gone.
+no_key() {
+  local answer
+  if ! answer=$(wine reg query "$programs" 2>&1); then
+    echo "reg query $programs failed: $answer"
+    return 1
+  fi
+  ! grep -qi 'Tritonia' <<<"$answer"
+}
+check "uninstalled: no registry key" no_key
 exit $failed

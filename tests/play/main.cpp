@@ -48,6 +48,8 @@ int main(int argc, char *argv[]) {
             return 2;
         }
     }
+    if (options.stuckLimit < 0)
+        options.stuckLimit = qMax<qint64>(300, options.steps / 20);
     if (!SetGameLanguage(options.english ? QStringLiteral("en") : QStringLiteral("ru"))) {
         std::fprintf(stderr, "test_play: the English translation is missing\n");
         return 2;

@@ -219,9 +219,21 @@ void Player::Step() {
     // that has just closed, on its way out (Windows hands out a zero timer's tick there too),
     // where no click of a player can come: the move waits for the loop below.
     if (depth_ > OpenForms().size()) {
+        // Only for a moment: a loop that goes on after its window has been hidden for a while
+        // is one left behind, and the move below waits in it for ever.
+        if (!leftLoop_.isValid())
+            leftLoop_.start();
+        if (leftLoop_.elapsed() > 10000) {
+            const QString window = depth_ <= waitsIn_.size() ? waitsIn_[depth_ - 1] : QString();
+            Fail(QStringLiteral("a move still waits in the event loop of %1, hidden for %2 s")
+                     .arg(window.isEmpty() ? QStringLiteral("a window") : window)
+                     .arg(leftLoop_.elapsed() / 1000));
+            return;
+        }
         Schedule();
         return;
     }
+    leftLoop_.invalidate();
     CheckInvariants();
     CheckWindows();
     if (failed_)
@@ -236,10 +248,18 @@ void Player::Step() {
     if (!window)
         window = Form1;
     ++windowsSeen_[ClassOf(window)];
+    // The move below this one waits in the loop of the window on top now.
+    waitsIn_.resize(depth_);
+    if (depth_ > 0)
+        waitsIn_[depth_ - 1] = ClassOf(window);
     if (window != topWindow_) {
         topWindow_ = window;
         topSince_ = step_;
-    } else if (window != Form1 && step_ - topSince_ > options_.stuckLimit) {
+    } else if (window != Form1 && step_ - topSince_ > longestStay_) {
+        longestStay_ = step_ - topSince_;
+        longestStayOn_ = ClassOf(window);
+    }
+    if (window != Form1 && step_ - topSince_ > options_.stuckLimit) {
         QStringList controls;
         for (QWidget *widget : Usable<QWidget>(window))
             if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_"))
@@ -800,7 +820,8 @@ QString Player::Summary() const {
         seen << QStringLiteral("%1 %2").arg(name).arg(count);
     return QStringLiteral("%1 steps done, seed %2; %3 games (%4 deaths, %5 other endings), "
                           "%6 ticks, %7 messages, %8 saves, %9 good loads, %10 broken loads\n"
-                          "play: moves made on each window: %11")
+                          "play: moves made on each window: %11\n"
+                          "play: the longest stay on one window: %12 moves on %13")
         .arg(step_)
         .arg(options_.seed)
         .arg(games_)
@@ -811,5 +832,7 @@ QString Player::Summary() const {
         .arg(saves_)
         .arg(goodLoads_)
         .arg(brokenLoads_)
-        .arg(seen.join(QStringLiteral(", ")));
+        .arg(seen.join(QStringLiteral(", ")))
+        .arg(longestStay_)
+        .arg(longestStayOn_.isEmpty() ? QStringLiteral("none") : longestStayOn_);
 }

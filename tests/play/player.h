@@ -4,6 +4,7 @@
 // rules promise.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSet>
 #include <QStringList>
@@ -20,8 +21,10 @@ struct PlayOptions {
     qint64 steps = 20000;
     // Steps from this one on are told on stdout, one line each (for replaying a failure).
     qint64 traceFrom = -1;
-    // Moves on one window before it counts as stuck open.
-    qint64 stuckLimit = 20000;
+    // Moves on one window before it counts as stuck open; by default a twentieth of the moves
+    // (at least 300), so a short run catches a stuck window too. The longest stays seen in
+    // 30000 moves are under 200.
+    qint64 stuckLimit = -1;
     // Played in English: no Russian letter may show but what the player typed or loaded.
     bool english = false;
 };
@@ -86,6 +89,8 @@ private:
 
     qint64 step_ = 0;
     int depth_ = 0;       // steps waiting in a nested loop below the running one
+    QStringList waitsIn_; // the window whose loop each of them waits in, from the outermost
+    QElapsedTimer leftLoop_; // how long moves have waited for a closed window's loop to end
     int pendingStep_ = 0; // the timer of the next move
     bool failed_ = false;
     bool ending_ = false; // the game has ended; its loops are unwinding
@@ -107,6 +112,8 @@ private:
 
     QWidget *topWindow_ = nullptr;
     qint64 topSince_ = 0;
+    qint64 longestStay_ = 0; // the most moves made on one window other than the main one
+    QString longestStayOn_;
 
     // Report.
     qint64 games_ = 0;

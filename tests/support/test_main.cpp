@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMetaMethod>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -49,13 +50,20 @@ int main(int argc, char *argv[]) {
     InstallFontSubstitutions();
     KeepStandardIcons();
 
+    // Qt Test's own options that take a value: that value names no function.
+    const QStringList valued{QStringLiteral("-o"), QStringLiteral("-maxwarnings"),
+                             QStringLiteral("-eventdelay"), QStringLiteral("-keydelay"),
+                             QStringLiteral("-mousedelay"), QStringLiteral("-iterations"),
+                             QStringLiteral("-median"), QStringLiteral("-minimumvalue"),
+                             QStringLiteral("-minimumtotal"), QStringLiteral("-perfcounter")};
     QStringList functions;
     for (int i = 1; i < count; ++i) {
         const QString arg = QString::fromLocal8Bit(arguments[i]);
         if (!arg.startsWith(QLatin1Char('-')) &&
-            (i == 1 || QString::fromLocal8Bit(arguments[i - 1]) != QStringLiteral("-o")))
+            (i == 1 || !valued.contains(QString::fromLocal8Bit(arguments[i - 1]))))
             functions << arg.section(QLatin1Char(':'), 0, 0);
     }
+    QStringList unmatched = functions;
 
     int failures = 0;
     bool classFound = false;
@@ -64,6 +72,7 @@ int main(int argc, char *argv[]) {
             continue;
         classFound = true;
         std::unique_ptr<QObject> object(test.make());
+        unmatched.removeIf([&](const QString &f) { return hasFunction(object.get(), f); });
         if (!functions.isEmpty() &&
             std::none_of(functions.begin(), functions.end(),
                          [&](const QString &f) { return hasFunction(object.get(), f); }))
@@ -72,6 +81,12 @@ int main(int argc, char *argv[]) {
     }
     if (!onlyClass.isEmpty() && !classFound) {
         std::fprintf(stderr, "No test class %s in this program\n", qPrintable(onlyClass));
+        return 1;
+    }
+    // A name that no class here has would otherwise run nothing and pass.
+    if (!unmatched.isEmpty()) {
+        std::fprintf(stderr, "No test function %s in %s\n", qPrintable(unmatched.join(", ")),
+                     onlyClass.isEmpty() ? "this program" : qPrintable(onlyClass));
         return 1;
     }
     return failures == 0 ? 0 : 1;

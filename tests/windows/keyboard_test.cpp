@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -56,10 +58,15 @@ QList<QWidget *> TabChain(QWidget *window) {
 }
 
 // Gives the button the focus and presses key on it, as a player at the keyboard does.
+// The key as the desktop delivers it: to the window, through its shortcuts, to the focused
+// control.
 void PressWith(QPushButton *button, int key) {
     button->setFocus(Qt::TabFocusReason);
     QCOMPARE(button->window()->focusWidget(), button);
-    QTest::keyClick(button, Qt::Key(key));
+    QWindow *window = button->window()->windowHandle();
+    QVERIFY(window);
+    QTest::keyClick(window, Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
 }
 } // namespace
 
