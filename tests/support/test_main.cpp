@@ -48,6 +48,8 @@ int main(int argc, char *argv[]) {
     QApplication app(count, arguments);
     InstallFontSubstitutions();
     KeepStandardIcons();
+    // The game's own language, Qt's words too, as the game starts; a test may change it.
+    SetGameLanguage(QStringLiteral("ru"));
 
     QStringList functions;
     for (int i = 1; i < count; ++i) {
