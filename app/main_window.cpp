@@ -373,7 +373,7 @@ void TForm1::Load() {
         Label9->setText(tr("Корпус: "));
     }
     Label26->setText(Game.Hull == 0 ? NoneWord() : Percent(Game.Hull));
-    Label27->setText(Game.Crew == 0 ? NoneWord() : QString::number(Game.Crew));
+    Label27->setText(Game.Crew == 0 ? NoneWord() : ShownNumber(Game.Crew));
 }
 
 void TForm1::Label31Click() {
@@ -426,7 +426,7 @@ void TForm1::ShowAccounts() {
 }
 
 void TForm1::ShowRating() {
-    Label22->setText(QString::number(Game.Rating));
+    Label22->setText(ShownNumber(Game.Rating));
 }
 
 void TForm1::ShowJob() {
@@ -466,7 +466,7 @@ void TForm1::ShowHull() {
 }
 
 void TForm1::ShowCrew() {
-    Label27->setText(QString::number(Game.Crew));
+    Label27->setText(ShownNumber(Game.Crew));
 }
 
 void TForm1::ShowNoCrew() {

@@ -101,7 +101,7 @@ void TForm8::Borrow(qint32 sum) {
         return;
     }
     if (sum > limit)
-        ShowMessage(tr("А... губу раскатал... Больше %1 не дам!!").arg(limit));
+        ShowMessage(tr("А... губу раскатал... Больше %1 не дам!!").arg(ShownNumber(limit)));
     if (sum < smallestSum)
         ShowMessage(tr("Такие маленькие суммы в долг не даю!"));
 }

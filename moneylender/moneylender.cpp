@@ -67,9 +67,9 @@ void TForm6::FormActivate() {
 
 void TForm6::Timer1Timer() {
     ApplyButtonRule();
-    Label4->setText(QString::number(Game.Money));
-    Label5->setText(QString::number(Game.Debt));
-    Label6->setText(QString::number(Game.Deposit));
+    Label4->setText(ShownNumber(Game.Money));
+    Label5->setText(ShownNumber(Game.Debt));
+    Label6->setText(ShownNumber(Game.Deposit));
     Hub().ShowAccounts();
 }
 
