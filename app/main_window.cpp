@@ -127,7 +127,7 @@ void TForm1::FormActivate() {
     ShowAccounts();
     Game.JobTaken.fill(false);
     Game.StreetEventDone.fill(false);
-    SetTextColour(Label31, Colours::Red);
+    SetTextColour(Label31, Colours::TextRed);
     ApplySeaRule();
 }
 
@@ -407,7 +407,7 @@ void TForm1::ShowSpeed() {
         return;
     }
     for (QLabel *label : {Label31, Label32, Label33})
-        SetTextColour(label, label == chosen ? Colours::Red : Colours::WindowText);
+        SetTextColour(label, label == chosen ? Colours::TextRed : Colours::WindowText);
 }
 
 void TForm1::ApplySeaRule() {
