@@ -127,7 +127,7 @@ void TForm1::FormActivate() {
     ShowAccounts();
     Game.JobTaken.fill(false);
     Game.StreetEventDone.fill(false);
-    SetTextColour(Label31, Colours::Red);
+    SetTextColour(Label31, Colours::TextRed);
     ApplySeaRule();
 }
 
@@ -373,7 +373,7 @@ void TForm1::Load() {
         Label9->setText(tr("Корпус: "));
     }
     Label26->setText(Game.Hull == 0 ? NoneWord() : Percent(Game.Hull));
-    Label27->setText(Game.Crew == 0 ? NoneWord() : QString::number(Game.Crew));
+    Label27->setText(Game.Crew == 0 ? NoneWord() : ShownNumber(Game.Crew));
 }
 
 void TForm1::Label31Click() {
@@ -407,7 +407,7 @@ void TForm1::ShowSpeed() {
         return;
     }
     for (QLabel *label : {Label31, Label32, Label33})
-        SetTextColour(label, label == chosen ? Colours::Red : Colours::WindowText);
+        SetTextColour(label, label == chosen ? Colours::TextRed : Colours::WindowText);
 }
 
 void TForm1::ApplySeaRule() {
@@ -426,7 +426,7 @@ void TForm1::ShowAccounts() {
 }
 
 void TForm1::ShowRating() {
-    Label22->setText(QString::number(Game.Rating));
+    Label22->setText(ShownNumber(Game.Rating));
 }
 
 void TForm1::ShowJob() {
@@ -466,7 +466,7 @@ void TForm1::ShowHull() {
 }
 
 void TForm1::ShowCrew() {
-    Label27->setText(QString::number(Game.Crew));
+    Label27->setText(ShownNumber(Game.Crew));
 }
 
 void TForm1::ShowNoCrew() {

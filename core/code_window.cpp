@@ -34,7 +34,7 @@ TForm23::TForm23(QWidget *parent) : Form(parent) {
     SetBackground(Label1, Colours::MediumGrey);
     SetBackground(Label3, Colours::Red);
     SetBackground(Edit1, Colours::InfoBackground);
-    SetTextColour(Label2, Colours::MediumGrey);
+    SetTextColour(Label2, Colours::DarkShadow3D);
     CentreOnDesktop();
     ConnectClick(Label2, this, &TForm23::Label2Click);
     ConnectClick(Label3, this, &TForm23::Label3Click);

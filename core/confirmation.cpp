@@ -25,7 +25,7 @@ TForm26::TForm26(QWidget *parent) : Form(parent) {
     SetBorderless();
     SetFixedClientSize(292, 93);
     SetBackground(this, Colours::Silver);
-    SetTextColour(Label1, Colours::ActiveCaption);
+    SetTextColour(Label1, Colours::Navy);
     CentreOnDesktop();
     connect(Button1, &QPushButton::clicked, this, &TForm26::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm26::Button2Click);

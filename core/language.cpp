@@ -11,6 +11,13 @@ QTranslator &English() {
     static QTranslator translator;
     return translator;
 }
+
+// What Qt itself says (file dialogs, the buttons of a message box, an edit box's menu) in
+// Russian: Qt's own translation, built into the game.
+QTranslator &QtInRussian() {
+    static QTranslator translator;
+    return translator;
+}
 } // namespace
 
 QString ChooseLanguage(const QString &option, const QStringList &desktopLanguages) {
@@ -35,9 +42,13 @@ bool IsGameLanguage(const QString &language) {
 
 bool SetGameLanguage(const QString &language) {
     QCoreApplication::removeTranslator(&English());
+    QCoreApplication::removeTranslator(&QtInRussian());
     current = QStringLiteral("ru");
-    if (language != QLatin1String("en"))
+    if (language != QLatin1String("en")) {
+        if (QtInRussian().load(QStringLiteral(":/i18n/qtbase_ru.qm")))
+            QCoreApplication::installTranslator(&QtInRussian());
         return true;
+    }
     if (!English().load(QStringLiteral(":/i18n/tritonia_en.qm")))
         return false;
     QCoreApplication::installTranslator(&English());

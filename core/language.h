@@ -15,8 +15,9 @@ QString ChooseLanguage(const QString &option);
 // Whether a language given on the command line is one the game speaks.
 bool IsGameLanguage(const QString &language);
 
-// Installs the translation of the language on the running application (Russian needs none)
-// and remembers it for a new game. Returns false when the English translation cannot be read.
+// Installs the translation of the language on the running application (the game's own texts
+// are Russian; Qt's own words are English) and remembers it for a new game. Returns false when
+// the English translation cannot be read.
 bool SetGameLanguage(const QString &language);
 
 // The language set at start, "ru" until then.

@@ -26,6 +26,12 @@ inline const QColor WindowText{0x00, 0x00, 0x00};
 inline const QColor Red{0xFF, 0x00, 0x00};
 inline const QColor Green{0x00, 0x80, 0x00};
 inline const QColor Blue{0x00, 0x00, 0xFF};
+// Texts a player reads stand out at least 4.5 to 1 from what is behind them: darker shades for
+// the texts the bright colours above would leave faint.
+inline const QColor TextRed{0xC0, 0x00, 0x00};      // red on a light face
+inline const QColor Maroon{0x80, 0x00, 0x00};       // red on silver
+inline const QColor TextGreen{0x00, 0x64, 0x00};    // green on a light face
+inline const QColor DarkShadow3D{0x40, 0x40, 0x40}; // grey on a light face
 } // namespace Colours
 
 // Font colour of a label or other text control.

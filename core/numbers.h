@@ -1,7 +1,10 @@
 // Arithmetic on game values: held at the 32-bit limits instead of wrapping round.
 #pragma once
 
+#include "core/language.h"
+
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 #include <QtGlobal>
 #include <limits>
@@ -24,9 +27,20 @@ constexpr qint32 SatMul(qint32 a, qint32 b) {
     return Saturate(qint64(a) * b);
 }
 
+// A number as the player reads it: English groups the thousands ("45,000"), the Russian game
+// writes its digits as it always has. Only for the screen: saved games and the edit boxes the
+// player types in keep plain digits.
+inline QString ShownNumber(qint32 value) {
+    if (GameLanguage() != QLatin1String("en"))
+        return QString::number(value);
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return english.toString(value);
+}
+
 // A text holding a count is translated with it (%n: "1 piastre", "2 piastres"), and Qt writes
 // in a count of zero or more only, while a game value may run below zero. Such a value is
-// counted by its size and its own number, sign and all, then written where that count stands:
+// counted by its size and its own number, sign and all, then written where that count stands
+// as the player reads numbers (ShownNumber):
 //   Signed(tr("%n человек", nullptr, CountOf(size)), size)
 constexpr qint32 CountOf(qint32 value) {
     if (value == std::numeric_limits<qint32>::min())
@@ -35,12 +49,10 @@ constexpr qint32 CountOf(qint32 value) {
 }
 
 inline QString Signed(QString text, qint32 value) {
-    if (value < 0) {
-        const QString digits = QString::number(CountOf(value));
-        const qsizetype at = text.indexOf(digits);
-        if (at >= 0)
-            text.replace(at, digits.size(), QString::number(value));
-    }
+    const QString digits = QString::number(CountOf(value));
+    const qsizetype at = text.indexOf(digits);
+    if (at >= 0)
+        text.replace(at, digits.size(), ShownNumber(value));
     return text;
 }
 

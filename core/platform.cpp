@@ -7,14 +7,20 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFont>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHash>
+#include <QHeaderView>
 #include <QIcon>
+#include <QListView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 #include <chrono>
 #include <random>
@@ -93,6 +99,23 @@ private:
     QWidget *window_;
 };
 
+// The file list's columns as wide as their headings and what they show, in the language the game
+// speaks ("Date Modified", "Дата изменения"): Qt sizes them for samples of English contents. The
+// places beside the list ("Компьютер") are shown whole as well.
+void ShowColumnsWhole(QFileDialog &dialog) {
+    auto *list = dialog.findChild<QTreeView *>();
+    if (!list)
+        return;
+    QHeaderView *header = list->header();
+    header->setStretchLastSection(false);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    if (auto *places = dialog.findChild<QListView *>(QStringLiteral("sidebar")))
+        places->setMinimumWidth(static_cast<QAbstractItemView *>(places)->sizeHintForColumn(0) +
+                                2 * places->frameWidth() +
+                                places->verticalScrollBar()->sizeHint().width());
+}
+
 QWidget *DialogParent() {
     if (QWidget *modal = QApplication::activeModalWidget())
         return modal;
@@ -109,6 +132,14 @@ PlatformHooks &Hooks() {
     return hooks;
 }
 
+int CaptionWidth(const QWidget &window) {
+    // The title bar's font, and beside the caption the window's icon and three buttons, each
+    // a square as tall as the title bar.
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    const int square = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    return metrics.horizontalAdvance(window.windowTitle()) + 4 * square;
+}
+
 void ShowMessage(const QString &text) {
     if (Hooks().message) {
         Hooks().message(text);
@@ -119,6 +150,10 @@ void ShowMessage(const QString &text) {
     // A message may repeat what was typed, any character at all, and shows it as it is.
     box.setFont(WithFallbacks(box.font()));
     box.setTextFormat(Qt::PlainText);
+    // A short message ("File saved") would make a box too narrow for its caption.
+    if (auto *layout = qobject_cast<QGridLayout *>(box.layout()))
+        layout->addItem(new QSpacerItem(CaptionWidth(box), 0), layout->rowCount(), 0, 1,
+                        layout->columnCount());
     KeepInSight(&box);
     box.exec();
 }
@@ -146,7 +181,10 @@ QString ConversionErrorText(const QString &text) {
 
 bool StrToInt(const QString &text, qint32 &value) {
     bool ok = false;
-    const int parsed = text.trimmed().toInt(&ok, 10);
+    int parsed = text.trimmed().toInt(&ok, 10);
+    // An English player may write a sum as English writes it: "1,500".
+    if (!ok && GameLanguage() == QLatin1String("en"))
+        parsed = QLocale(QLocale::English, QLocale::UnitedStates).toInt(text.trimmed(), &ok);
     if (!ok) {
         ShowMessage(ConversionErrorText(text));
         return false;
@@ -165,6 +203,7 @@ QString OpenFileDialog(const QString &title, const QString &filter) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
+    ShowColumnsWhole(dialog);
     KeepInSight(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
@@ -179,6 +218,7 @@ QString SaveFileDialog(const QString &title, const QString &filter) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The game asks nothing before overwriting a saved game.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    ShowColumnsWhole(dialog);
     KeepInSight(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();

@@ -30,14 +30,17 @@ PlatformHooks &Hooks();
 
 // The modal message box: one OK button, caption "Тритония". Timers keep ticking while it is open.
 void ShowMessage(const QString &text);
+// How wide a window must be for a title bar to show its caption whole.
+int CaptionWidth(const QWidget &window);
 
 // A uniform integer 0..n-1 from the program's one generator (0 when n < 1).
 int Random(int n);
 // Seeds the generator from the clock.
 void Randomize();
 
-// Typed text to a signed 32-bit integer. Text that is not one gets the conversion error box
-// and false; the caller then stops with nothing done.
+// Typed text to a signed 32-bit integer, in the English game its thousands grouped too ("1,500").
+// Text that is not one gets the conversion error box and false; the caller then stops with
+// nothing done.
 bool StrToInt(const QString &text, qint32 &value);
 QString ConversionErrorText(const QString &text);
 

@@ -17,7 +17,7 @@ TForm14::TForm14(QWidget *parent) : Form(parent) {
     SetNoBorderIcons();
     // Wide and tall enough for the longest outcome under the four lines, none of it cut off.
     SetFixedClientSize(392, 114);
-    SetTextColour(Label1, Colours::ScrollBar);
+    SetTextColour(Label1, Colours::DarkShadow3D);
     CentreOnDesktop();
 
     Timer1 = MakeTimer(this, 1200, &TForm14::Timer1Timer, false);

@@ -14,10 +14,11 @@ TForm12::TForm12(QWidget *parent) : Form(parent) {
     SetNoBorderIcons();
     SetFixedClientSize(215, 65);
     SetBackground(this, Colours::Silver);
-    // The box has no colour of its own: the silver shows through, the letters are window-white.
+    // The box has no colour of its own: the silver shows through, the letters are the window
+    // text's black (white letters on silver could hardly be read).
     QPalette palette = Edit1->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::Text, Colours::WindowText);
     Edit1->setPalette(palette);
     AcceptOnlyCp1251(Edit1);
     CentreOnDesktop();

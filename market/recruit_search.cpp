@@ -32,7 +32,7 @@ TForm13::TForm13(QWidget *parent) : Form(parent) {
     SetNoBorderIcons();
     SetFixedClientSize(137, 111);
     SetBackground(this, grey);
-    SetTextColour(Label1, Qt::white);
+    SetTextColour(Label1, Colours::WindowText);
     CentreOnDesktop();
     connect(Button1, &QPushButton::clicked, this, &TForm13::Button1Click);
 

@@ -37,7 +37,7 @@ TForm8::TForm8(QWidget *parent) : Form(parent) {
     SetFixedClientSize(211, 96);
     CentreOnDesktop();
     SetBackground(Edit1, Colours::Silver);
-    SetTextColour(Edit1, Colours::Red);
+    SetTextColour(Edit1, Colours::Maroon);
     connect(Button1, &QPushButton::clicked, this, &TForm8::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm8::Button2Click);
 }
@@ -101,7 +101,7 @@ void TForm8::Borrow(qint32 sum) {
         return;
     }
     if (sum > limit)
-        ShowMessage(tr("А... губу раскатал... Больше %1 не дам!!").arg(limit));
+        ShowMessage(tr("А... губу раскатал... Больше %1 не дам!!").arg(ShownNumber(limit)));
     if (sum < smallestSum)
         ShowMessage(tr("Такие маленькие суммы в долг не даю!"));
 }

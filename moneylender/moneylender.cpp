@@ -33,8 +33,8 @@ TForm6::TForm6(QWidget *parent) : Form(parent) {
     SetFixedClientSize(389, 168);
     CentreOnDesktop();
     SetTextColour(Label4, Colours::Desktop);
-    SetTextColour(Label5, Colours::Red);
-    SetTextColour(Label6, Colours::Green);
+    SetTextColour(Label5, Colours::TextRed);
+    SetTextColour(Label6, Colours::TextGreen);
 
     connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
@@ -67,9 +67,9 @@ void TForm6::FormActivate() {
 
 void TForm6::Timer1Timer() {
     ApplyButtonRule();
-    Label4->setText(QString::number(Game.Money));
-    Label5->setText(QString::number(Game.Debt));
-    Label6->setText(QString::number(Game.Deposit));
+    Label4->setText(ShownNumber(Game.Money));
+    Label5->setText(ShownNumber(Game.Debt));
+    Label6->setText(ShownNumber(Game.Deposit));
     Hub().ShowAccounts();
 }
 

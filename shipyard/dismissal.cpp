@@ -40,7 +40,7 @@ void TForm16::FormActivate() {
 
 void TForm16::ScrollBar1Change() {
     const qint32 position = ScrollBar1->value();
-    Label2->setText(QString::number(position));
+    Label2->setText(ShownNumber(position));
     Button1->setEnabled(position != 0);
 }
 

@@ -40,13 +40,13 @@ void TForm15::FormActivate() {
 void TForm15::ScrollBar1Change() {
     const qint32 position = ScrollBar1->value();
     const qint32 newSailors = SatSub(position, Game.Crew);
-    Label2->setText(QString::number(newSailors));
+    Label2->setText(ShownNumber(newSailors));
     const bool hiring = position > Game.Crew;
     Button1->setEnabled(hiring);
     Label2->setVisible(hiring);
     Label3->setVisible(hiring);
     HireCost = SatMul(newSailors, pricePerSailor);
-    Label3->setText(QString::number(HireCost));
+    Label3->setText(ShownNumber(HireCost));
 }
 
 void TForm15::Button1Click() {

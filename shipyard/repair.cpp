@@ -39,7 +39,7 @@ void TForm17::FormActivate() {
 void TForm17::ScrollBar1Change() {
     const qint32 position = ScrollBar1->value();
     SailsCost = position > Game.Sails ? SatMul(SatSub(position, Game.Sails), RepairRate) : 0;
-    Label7->setText(QString::number(SailsCost) + QStringLiteral(" + "));
+    Label7->setText(ShownNumber(SailsCost) + QStringLiteral(" + "));
     Label4->setText(Percent(position));
     ShowTotal();
 }
@@ -47,13 +47,13 @@ void TForm17::ScrollBar1Change() {
 void TForm17::ScrollBar2Change() {
     const qint32 position = ScrollBar2->value();
     HullCost = position > Game.Hull ? SatMul(SatSub(position, Game.Hull), RepairRate) : 0;
-    Label8->setText(QString::number(HullCost) + QStringLiteral(" = "));
+    Label8->setText(ShownNumber(HullCost) + QStringLiteral(" = "));
     Label5->setText(Percent(position));
     ShowTotal();
 }
 
 void TForm17::ShowTotal() {
-    Label6->setText(QString::number(SatAdd(SailsCost, HullCost)));
+    Label6->setText(ShownNumber(SatAdd(SailsCost, HullCost)));
 }
 
 void TForm17::Button1Click() {

@@ -116,7 +116,7 @@ void TForm9::Select(int index) {
     SelectedPicture = index;
     SelectedPrice = Ship(type).price;
     ShowPicture();
-    Label2->setText(QString::number(SelectedPrice));
+    Label2->setText(ShownNumber(SelectedPrice));
     SelectedType = type;
 }
 

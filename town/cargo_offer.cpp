@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "core/islands.h"
+#include "core/numbers.h"
 #include "core/platform.h"
 #include "core/words.h"
 #include "town/shop.h"
@@ -29,7 +30,7 @@ std::optional<qint32> CargoRewardForShip(qint32 shipType) {
 // Each way of putting it is one sentence with the island (%1) and the sum (%2) written in, so
 // a stranger from abroad may put them in his own order.
 QString OfferWording(int wording, const QString &island, qint32 reward) {
-    const QString sum = QString::number(reward);
+    const QString sum = ShownNumber(reward);
     const char *text = nullptr;
     switch (wording) {
     case 1:

@@ -82,7 +82,7 @@ void TForm3::FormActivate() {
         font.setPointSize(12);
         font.setBold(true);
         Label1->setFont(font);
-        SetTextColour(Label1, Colours::Red);
+        SetTextColour(Label1, Colours::TextRed);
         Label1->setText(tr("\n           Вы\n\n           всё\n\n        купили"));
         break;
     }

@@ -425,39 +425,39 @@ Getting your boots clean cost you 2 piastres!</translation>
     </message>
     <message>
         <source>Шлюп - 1500</source>
-        <translation>Sloop - 1500</translation>
+        <translation>Sloop - 1,500</translation>
     </message>
     <message>
         <source>Шхуна - 3000</source>
-        <translation>Schooner - 3000</translation>
+        <translation>Schooner - 3,000</translation>
     </message>
     <message>
         <source>Бригантина - 4000</source>
-        <translation>Brigantine - 4000</translation>
+        <translation>Brigantine - 4,000</translation>
     </message>
     <message>
         <source>Баркентина - 5000</source>
-        <translation>Barquentine - 5000</translation>
+        <translation>Barquentine - 5,000</translation>
     </message>
     <message>
         <source>Бриг - 6000</source>
-        <translation>Brig - 6000</translation>
+        <translation>Brig - 6,000</translation>
     </message>
     <message>
         <source>Каравелла - 8000</source>
-        <translation>Caravel - 8000</translation>
+        <translation>Caravel - 8,000</translation>
     </message>
     <message>
         <source>Галеон - 12000</source>
-        <translation>Galleon - 12000</translation>
+        <translation>Galleon - 12,000</translation>
     </message>
     <message>
         <source>Барк - 25000</source>
-        <translation>Barque - 25000</translation>
+        <translation>Barque - 25,000</translation>
     </message>
     <message>
         <source>Фрегат - 45000</source>
-        <translation>Frigate - 45000</translation>
+        <translation>Frigate - 45,000</translation>
     </message>
     <message>
         <source>Уникальное ...</source>
@@ -794,7 +794,7 @@ Looting their poor little tub, you scraped together 456 piastres</translation>
         <source>Вдруг напали пираты, вы их порвали, как тузик грелку
 В сундуке нашли 3500  пиастров</source>
         <translation>Pirates out of nowhere! You tore them to shreds like a puppy with a slipper
-In their chest you found 3500 piastres</translation>
+In their chest you found 3,500 piastres</translation>
     </message>
     <message>
         <source>Пираты разбомбили вас начисто, вы чудом уцелели</source>
@@ -804,7 +804,7 @@ In their chest you found 3500 piastres</translation>
         <source>На вас напали пираты, вам хватило несколько секунд, чтобы с ними расправиться
 Они отдали вам 8000  пиастров</source>
         <translation>Pirates attacked you; you dealt with them in a matter of seconds
-They handed over 8000 piastres</translation>
+They handed over 8,000 piastres</translation>
     </message>
     <message>
         <source>В тяжёлом бою пираты одолели вас, слава Богу, вы остались в живых.</source>
@@ -1000,7 +1000,7 @@ I reckon %2 should do you</translation>
 корабль, заработать 500000 пиастров, 
 организовать банду из семи человек.</source>
         <translation>GOAL - buy the meanest ship afloat,
-make 500000 piastres and put
+make 500,000 piastres and put
 together a gang of seven.</translation>
     </message>
     <message>
@@ -1196,7 +1196,7 @@ Released in 2026</translation>
     </message>
     <message>
         <source> - 100000 пиастров</source>
-        <translation> - 100000 piastres</translation>
+        <translation> - 100,000 piastres</translation>
     </message>
     <message>
         <source> - лучший корабль</source>
@@ -1212,7 +1212,7 @@ Released in 2026</translation>
     </message>
     <message>
         <source> - ваша зарплата равна 1000 пиастров</source>
-        <translation> - your pay is 1000 piastres</translation>
+        <translation> - your pay is 1,000 piastres</translation>
     </message>
     <message>
         <source>ПОЗДРАВЛЯЮ ВАС!!! Вы прошли игру 

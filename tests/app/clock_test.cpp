@@ -313,7 +313,8 @@ private slots:
         QCOMPARE(Form1->Timer1->interval(), interval);
         QVERIFY(Form1->Timer1->isActive());
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(TextColour(labels[i]), i == label - 31 ? Colours::Red : Colours::WindowText);
+            QCOMPARE(TextColour(labels[i]),
+                     i == label - 31 ? Colours::TextRed : Colours::WindowText);
     }
 
     void timerSemantics() {

@@ -256,7 +256,7 @@ private slots:
 
         QCOMPARE(Form1->Timer1->interval(), 1500);
         QVERIFY(Form1->Timer1->isActive());
-        QCOMPARE(TextColour(Form1->Label33), Colours::Red);
+        QCOMPARE(TextColour(Form1->Label33), Colours::TextRed);
         QCOMPARE(TextColour(Form1->Label31), Colours::WindowText);
         QCOMPARE(Form1->Label18->text(), QStringLiteral("Джек Воробей"));
         QCOMPARE(Form1->Label20->text(), QStringLiteral("Купец"));
@@ -428,7 +428,7 @@ private slots:
         const int shownRed = red ? red : 32;
         for (int i = 0; i < 3; ++i)
             QCOMPARE(TextColour(labels[i]),
-                     31 + i == shownRed ? Colours::Red : Colours::WindowText);
+                     31 + i == shownRed ? Colours::TextRed : Colours::WindowText);
 
         // A speed label gets a stopped clock going again.
         Form1->Label31Click();

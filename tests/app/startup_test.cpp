@@ -39,7 +39,7 @@ private slots:
                  QStringLiteral("1/01/1645"));
         QCOMPARE(Game.Mood, 15);
         QCOMPARE(Game.Year, 1645);
-        QCOMPARE(TextColour(Form1->Label31), Colours::Red);
+        QCOMPARE(TextColour(Form1->Label31), Colours::TextRed);
         QCOMPARE(Form1->Timer1->interval(), 6000);
         QVERIFY(Form1->Timer1->isActive());
         QVERIFY(!Form1->Button7->isEnabled());

@@ -152,7 +152,7 @@ private slots:
         QVERIFY(Form1->Timer1->isActive());
         QLabel *labels[] = {Form1->Label31, Form1->Label32, Form1->Label33};
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(TextColour(labels[i]), 31 + i == red ? Colours::Red : Colours::WindowText);
+            QCOMPARE(TextColour(labels[i]), 31 + i == red ? Colours::TextRed : Colours::WindowText);
     }
 
     void closeBoxAppliesNothing() {
@@ -164,7 +164,7 @@ private slots:
                                      }));
         QCOMPARE(Game.PlayerName, QStringLiteral("Джек"));
         QCOMPARE(Form1->Timer1->interval(), 6000);
-        QCOMPARE(TextColour(Form1->Label31), Colours::Red);
+        QCOMPARE(TextColour(Form1->Label31), Colours::TextRed);
         QCOMPARE(TextColour(Form1->Label33), Colours::WindowText);
     }
 

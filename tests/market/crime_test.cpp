@@ -272,7 +272,7 @@ private slots:
     }
 
     void storyWindowLooks() {
-        QCOMPARE(TextColour(Form14->Label1), Colours::ScrollBar);
+        QCOMPARE(TextColour(Form14->Label1), Colours::DarkShadow3D);
         QCOMPARE(Form14->Label1->font().family(), QStringLiteral("Lucida Console"));
         QVERIFY(Form14->Label1->font().bold());
         QVERIFY(!Form14->Timer1->isActive());

@@ -49,6 +49,8 @@ int main(int argc, char *argv[]) {
     QApplication app(count, arguments);
     InstallFontSubstitutions();
     KeepStandardIcons();
+    // The game's own language, Qt's words too, as the game starts; a test may change it.
+    SetGameLanguage(QStringLiteral("ru"));
 
     // Qt Test's own options that take a value: that value names no function.
     const QStringList valued{QStringLiteral("-o"), QStringLiteral("-maxwarnings"),

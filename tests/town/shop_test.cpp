@@ -119,7 +119,7 @@ private slots:
                      QStringLiteral("\n           Вы\n\n           всё\n\n        купили"));
             QCOMPARE(shop->Label1->font().pointSize(), 12);
             QVERIFY(shop->Label1->font().bold());
-            QCOMPARE(TextColour(shop->Label1), Colours::Red);
+            QCOMPARE(TextColour(shop->Label1), Colours::TextRed);
         }));
         QVERIFY(harness().messages.isEmpty());
     }

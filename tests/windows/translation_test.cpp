@@ -8,15 +8,21 @@
 #include "core/help.h"
 #include "core/islands.h"
 #include "core/language.h"
+#include "core/numbers.h"
 #include "core/platform.h"
 #include "core/save_file.h"
+#include "core/ship_catalogue.h"
 #include "core/timers.h"
 #include "market/crime_story.h"
 #include "market/crimes.h"
 #include "market/market.h"
 #include "market/recruit_search.h"
+#include "moneylender/moneylender.h"
 #include "sea/sea_voyage.h"
+#include "shipyard/hiring.h"
+#include "shipyard/repair.h"
 #include "shipyard/shipyard.h"
+#include "shipyard/unique_ships.h"
 #include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/languages.h"
@@ -305,6 +311,37 @@ QStringList ChangingTextProblems(bool english) {
             problems << QStringLiteral("the shop did not open");
     }
     Game.StatusId = 0;
+
+    // The widest figures, as the language writes them ("-2,147,483,648" in English): the money,
+    // debt and deposit on the status panel and at the moneylender, the dearest unique ship, the
+    // dearest repairs and the biggest crew hired.
+    Game.Money = Game.Debt = Game.Deposit = INT_MIN;
+    Form1->ShowMoney();
+    Form1->ShowAccounts();
+    problems << TextProblems(Form1, english);
+    Form6->Timer1Timer();
+    problems << TextProblems(Form6, english);
+    Game.Money = Game.Debt = Game.Deposit = 0;
+    Form9->Label2->setText(ShownNumber(Ship(LastUniqueShip).price));
+    problems << TextProblems(Form9, english);
+    for (qint32 type : {9, 17}) {
+        Game.ShipType = type;
+        Game.Sails = Game.Hull = Game.Crew = 0;
+        expectModal<Form>([] { Form17->ShowModal(); },
+                          [&](Form *repair) {
+                              Form17->ScrollBar1->setValue(100);
+                              Form17->ScrollBar2->setValue(100);
+                              problems << TextProblems(repair, english);
+                              CloseModal(repair);
+                          });
+        expectModal<Form>([] { Form15->ShowModal(); },
+                          [&](Form *hiring) {
+                              Form15->ScrollBar1->setValue(Form15->ScrollBar1->maximum());
+                              problems << TextProblems(hiring, english);
+                              CloseModal(hiring);
+                          });
+    }
+    Game.ShipType = 0;
     return problems;
 }
 
@@ -481,7 +518,7 @@ private slots:
         QTest::newRow("no money") << "money" << 0 << "0 piastres";
         QTest::newRow("in debt") << "money" << -5 << "-5 piastres";
         QTest::newRow("1 piastre in debt") << "money" << -1 << "-1 piastre";
-        QTest::newRow("deepest debt") << "money" << INT_MIN << "-2147483648 piastres";
+        QTest::newRow("deepest debt") << "money" << INT_MIN << "-2,147,483,648 piastres";
         QTest::newRow("1 sailor") << "crew" << 1 << "1 sailor";
         QTest::newRow("21 sailors") << "crew" << 21 << "21 sailors";
         QTest::newRow("1 man") << "gang" << 1 << "1 man";
@@ -511,7 +548,7 @@ private slots:
         QVERIFY(end > goal);
         QVERIFY(lines.mid(goal, end - goal)
                     .join(QLatin1Char(' '))
-                    .contains(QStringLiteral("500000 piastres")));
+                    .contains(QStringLiteral("500,000 piastres")));
     }
 
     void everyWindowShowsEnglishWhole() {
