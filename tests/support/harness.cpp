@@ -56,6 +56,24 @@ void ResetGame() {
     CreateForms();
 }
 
+void RichGame() {
+    Game.Money = 123456;
+    Game.Debt = 4500;
+    Game.Deposit = 1500;
+    Game.ShipType = 5;
+    Game.Sails = 80;
+    Game.Hull = 90;
+    Game.Crew = 120;
+    Game.GangExists = true;
+    Game.GangSize = 7;
+    Game.CargoTaken = true;
+    Game.CargoIslandIndex = 6;
+    Game.CargoIsland = QStringLiteral("о. Ван дер Шмольда");
+    Game.CargoReward = 5000;
+    Game.StatusId = 5;
+    Game.JobId = 5;
+}
+
 void CloseModal(QWidget *modal) {
     if (auto *form = qobject_cast<Form *>(modal))
         form->Close();

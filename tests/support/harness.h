@@ -48,6 +48,9 @@ Harness &harness();
 
 // Destroys and recreates every window, resets the game and the recorders. Call from init().
 void ResetGame();
+
+// A game with something on every window: a ship, a crew, a gang, a contract, debts.
+void RichGame();
 // Fails the test if the harness saw a fault of the test. Call from cleanup().
 #define CHECK_HARNESS()                                                                            \
     QVERIFY2(harness().problems.isEmpty(),                                                         \

@@ -162,24 +162,6 @@ QStringList OpenEveryWindow() {
     return problems;
 }
 
-// A game with something on every window: a ship, a crew, a gang, a contract, debts.
-void RichGame() {
-    Game.Money = 123456;
-    Game.Debt = 4500;
-    Game.Deposit = 1500;
-    Game.ShipType = 5;
-    Game.Sails = 80;
-    Game.Hull = 90;
-    Game.Crew = 120;
-    Game.GangExists = true;
-    Game.GangSize = 7;
-    Game.CargoTaken = true;
-    Game.CargoIslandIndex = 6;
-    Game.CargoIsland = QStringLiteral("о. Ван дер Шмольда");
-    Game.CargoReward = 5000;
-    Game.StatusId = 5;
-    Game.JobId = 5;
-}
 } // namespace
 
 class ContrastTest : public QObject {

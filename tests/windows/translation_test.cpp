@@ -388,23 +388,6 @@ QString CountShown(const QString &where, int n) {
     return shown;
 }
 
-// The player's state for the windows to show a lot: a ship, a crew, a gang, a contract.
-void RichGame() {
-    Game.Money = 123456;
-    Game.ShipType = 5;
-    Game.Sails = 80;
-    Game.Hull = 90;
-    Game.Crew = 120;
-    Game.GangExists = true;
-    Game.GangSize = 7;
-    Game.CargoTaken = true;
-    Game.CargoIslandIndex = 6;
-    Game.CargoIsland = QStringLiteral("о. Ван дер Шмольда");
-    Game.CargoReward = 5000;
-    Game.StatusId = 5;
-    Game.JobId = 5;
-}
-
 // Every window, fresh and then in a rich game, and the texts that change while one is open:
 // each text whole in its rectangle (in English, no Russian letter either).
 void CheckEveryWindow(bool english) {
