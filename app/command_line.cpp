@@ -1,7 +1,7 @@
 #include "app/command_line.h"
 
 #include "core/language.h"
-#include "core/os/os.h"
+#include "desktop/os/os.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "app/game_icon.h"
 #include "app/main_window.h"
 #include "core/language.h"
-#include "core/platform.h"
+#include "desktop/platform.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -2,9 +2,9 @@
 
 #include "core/game_state.h"
 #include "core/hub.h"
-#include "core/looks.h"
 #include "core/numbers.h"
-#include "core/platform.h"
+#include "desktop/looks.h"
+#include "desktop/platform.h"
 
 TForm7 *Form7 = nullptr;
 

@@ -1,7 +1,7 @@
 // The bet dialog: a stake against the house, won or lost on one fair draw.
 #pragma once
 
-#include "core/form.h"
+#include "desktop/form.h"
 #include "ui_bet_dialog.h"
 
 #include <QPoint>

@@ -1,7 +1,7 @@
 // The entertainment hall: four pastimes that buy mood, four games of chance, a blinking sign.
 #pragma once
 
-#include "core/form.h"
+#include "desktop/form.h"
 #include "ui_entertainment_hall.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 // The night's job, told line by line: no border, no button, it closes itself when told.
 #pragma once
 
-#include "core/form.h"
+#include "desktop/form.h"
 #include "ui_crime_story.h"
 
 #include <QTimer>

@@ -1,9 +1,9 @@
 #include "market/gang_name.h"
 
 #include "core/game_state.h"
-#include "core/looks.h"
-#include "core/name_box.h"
 #include "core/words.h"
+#include "desktop/looks.h"
+#include "desktop/name_box.h"
 #include "market/market.h"
 
 TForm12 *Form12 = nullptr;

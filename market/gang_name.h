@@ -1,7 +1,7 @@
 // The gang name dialog: founding a gang under a name of the player's choosing.
 #pragma once
 
-#include "core/form.h"
+#include "desktop/form.h"
 #include "ui_gang_name.h"
 
 class TForm12 : public Form, public Ui::TForm12 {

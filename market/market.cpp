@@ -2,11 +2,11 @@
 
 #include "core/game_state.h"
 #include "core/hub.h"
-#include "core/looks.h"
 #include "core/numbers.h"
-#include "core/platform.h"
 #include "core/timers.h"
 #include "core/words.h"
+#include "desktop/looks.h"
+#include "desktop/platform.h"
 #include "market/crime_story.h"
 #include "market/crimes.h"
 #include "market/gang_name.h"

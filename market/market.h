@@ -1,7 +1,7 @@
 // The market: weapons for sale, the gang's own page, and the night's jobs for the gang.
 #pragma once
 
-#include "core/form.h"
+#include "desktop/form.h"
 #include "ui_market.h"
 
 #include <QStringList>

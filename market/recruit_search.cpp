@@ -1,9 +1,9 @@
 #include "market/recruit_search.h"
 
 #include "core/game_state.h"
-#include "core/looks.h"
 #include "core/numbers.h"
 #include "core/timers.h"
+#include "desktop/looks.h"
 #include "market/market.h"
 #include "market/weapons.h"
 

@@ -1,7 +1,7 @@
 // The recruit search: a walk through the town that always finds as many as the job allows.
 #pragma once
 
-#include "core/form.h"
+#include "desktop/form.h"
 #include "ui_recruit_search.h"
 
 #include <QTimer>

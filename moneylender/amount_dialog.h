@@ -1,7 +1,7 @@
 // The moneylender's scales: how much to borrow, repay, leave or take back.
 #pragma once
 
-#include "core/form.h"
+#include "desktop/form.h"
 #include "ui_amount_dialog.h"
 
 #include <QString>

@@ -2,10 +2,10 @@
 
 #include "core/game_state.h"
 #include "core/hub.h"
-#include "core/looks.h"
 #include "core/numbers.h"
-#include "core/platform.h"
 #include "core/timers.h"
+#include "desktop/looks.h"
+#include "desktop/platform.h"
 #include "moneylender/amount_dialog.h"
 
 TForm6 *Form6 = nullptr;

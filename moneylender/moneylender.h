@@ -1,7 +1,7 @@
 // The moneylender: loans by social standing, deposits, and the budget fields kept up to date.
 #pragma once
 
-#include "core/form.h"
+#include "desktop/form.h"
 #include "ui_moneylender.h"
 
 #include <QTimer>

@@ -3,12 +3,12 @@
 #include "core/game_state.h"
 #include "core/hub.h"
 #include "core/islands.h"
-#include "core/looks.h"
 #include "core/numbers.h"
-#include "core/platform.h"
 #include "core/ship_catalogue.h"
 #include "core/timers.h"
 #include "core/words.h"
+#include "desktop/looks.h"
+#include "desktop/platform.h"
 
 TForm19 *Form19 = nullptr;
 

@@ -1,7 +1,7 @@
 // The sea: pick an island and sail, through storms and pirates, with the cargo on board.
 #pragma once
 
-#include "core/form.h"
+#include "desktop/form.h"
 #include "ui_sea_voyage.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 
 #include "core/game_state.h"
 #include "core/hub.h"
-#include "core/looks.h"
 #include "core/numbers.h"
+#include "desktop/looks.h"
 #include "shipyard/shipyard.h"
 
 #include <QtGlobal>

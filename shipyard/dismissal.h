@@ -1,7 +1,7 @@
 // Paying off sailors: any number of them walk down the gangway, for nothing either way.
 #pragma once
 
-#include "core/form.h"
+#include "desktop/form.h"
 #include "ui_dismissal.h"
 
 class TForm16 : public Form, public Ui::TForm16 {

@@ -2,9 +2,9 @@
 
 #include "core/game_state.h"
 #include "core/hub.h"
-#include "core/looks.h"
 #include "core/numbers.h"
 #include "core/ship_catalogue.h"
+#include "desktop/looks.h"
 #include "shipyard/shipyard.h"
 
 #include <QtGlobal>

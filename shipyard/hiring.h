@@ -1,7 +1,7 @@
 // The tavern: sailors hired at five piastres a head, as many as the ship carries.
 #pragma once
 
-#include "core/form.h"
+#include "desktop/form.h"
 #include "ui_hiring.h"
 
 class TForm15 : public Form, public Ui::TForm15 {

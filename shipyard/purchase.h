@@ -2,7 +2,7 @@
 // ones.
 #pragma once
 
-#include "core/form.h"
+#include "desktop/form.h"
 #include "ui_purchase.h"
 
 #include <QPushButton>

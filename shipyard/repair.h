@@ -1,7 +1,7 @@
 // The repair dock: sails and hull mended point by point, at the rate the ship's size asks.
 #pragma once
 
-#include "core/form.h"
+#include "desktop/form.h"
 #include "ui_repair.h"
 
 class TForm17 : public Form, public Ui::TForm17 {

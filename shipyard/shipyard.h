@@ -1,7 +1,7 @@
 // The shipyard: the ship and her crew, the sale, and the doors to purchase, repair and the tavern.
 #pragma once
 
-#include "core/form.h"
+#include "desktop/form.h"
 #include "ui_shipyard.h"
 
 #include <QString>

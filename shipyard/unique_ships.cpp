@@ -3,9 +3,9 @@
 #include "core/game_state.h"
 #include "core/hub.h"
 #include "core/numbers.h"
-#include "core/platform.h"
 #include "core/ship_catalogue.h"
 #include "core/timers.h"
+#include "desktop/platform.h"
 #include "shipyard/shipyard.h"
 
 #include <QPainter>

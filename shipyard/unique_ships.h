@@ -1,7 +1,7 @@
 // The unique ships: eight warships of another age, each with her picture and her price.
 #pragma once
 
-#include "core/form.h"
+#include "desktop/form.h"
 #include "ui_unique_ships.h"
 
 #include <QPixmap>

@@ -3,8 +3,8 @@
 #include "core/game_state.h"
 #include "core/islands.h"
 #include "core/numbers.h"
-#include "core/platform.h"
 #include "core/words.h"
+#include "desktop/platform.h"
 #include "town/shop.h"
 
 #include <QCoreApplication>

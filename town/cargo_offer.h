@@ -1,7 +1,7 @@
 // The cargo offer: a stranger in the shop asks the captain to carry his goods to an island.
 #pragma once
 
-#include "core/form.h"
+#include "desktop/form.h"
 #include "ui_cargo_offer.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 #include "core/game_state.h"
 #include "core/hub.h"
 #include "core/numbers.h"
-#include "core/platform.h"
+#include "desktop/platform.h"
 
 TForm2 *Form2 = nullptr;
 

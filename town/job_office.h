@@ -1,7 +1,7 @@
 // The job office: five jobs on a ladder, each needing an item from the shop and some rating.
 #pragma once
 
-#include "core/form.h"
+#include "desktop/form.h"
 #include "ui_job_office.h"
 
 #include <QString>

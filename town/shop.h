@@ -1,7 +1,7 @@
 // The shop: the four things a better job asks for, and the man who talks of cargo.
 #pragma once
 
-#include "core/form.h"
+#include "desktop/form.h"
 #include "ui_shop.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 // The day clock: calendar, street events, wages, mood, interest, death and the speeds.
 #include "app/main_window.h"
 #include "core/game_state.h"
-#include "core/looks.h"
-#include "core/platform.h"
 #include "core/timers.h"
+#include "desktop/looks.h"
+#include "desktop/platform.h"
 #include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"

@@ -1,10 +1,10 @@
 // Saved games: the file a save writes, what a load puts back, and the files a load refuses.
 #include "app/main_window.h"
 #include "core/game_state.h"
-#include "core/looks.h"
-#include "core/platform.h"
 #include "core/save_file.h"
 #include "core/timers.h"
+#include "desktop/looks.h"
+#include "desktop/platform.h"
 #include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"

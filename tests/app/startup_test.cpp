@@ -1,9 +1,9 @@
 // Start of a game: the name dialog and the new-game values of the status panel.
 #include "app/main_window.h"
 #include "core/game_state.h"
-#include "core/looks.h"
-#include "core/name_dialog.h"
 #include "core/timers.h"
+#include "desktop/looks.h"
+#include "menu/name_dialog.h"
 #include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"

@@ -3,7 +3,7 @@
 #include "app/main_window.h"
 #include "core/game_state.h"
 #include "core/numbers.h"
-#include "core/platform.h"
+#include "desktop/platform.h"
 #include "entertainment/bet_dialog.h"
 #include "entertainment/entertainment_hall.h"
 #include "tests/support/game_test.h"

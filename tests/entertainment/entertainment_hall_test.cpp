@@ -2,8 +2,8 @@
 // the five remarks for an empty purse, the blinking heading and the way out.
 #include "app/main_window.h"
 #include "core/game_state.h"
-#include "core/looks.h"
 #include "core/numbers.h"
+#include "desktop/looks.h"
 #include "entertainment/bet_dialog.h"
 #include "entertainment/entertainment_hall.h"
 #include "tests/support/game_test.h"

@@ -1,6 +1,6 @@
 // The page "На дело": the refresher, what each target asks, and the night's story with its
 // outcomes, in a window the player cannot close.
-#include "core/looks.h"
+#include "desktop/looks.h"
 #include "moneylender/moneylender.h"
 #include "tests/market/market_play.h"
 #include "tests/support/game_test.h"

@@ -2,8 +2,8 @@
 // order, the buttons, and the budget fields kept current all game long.
 #include "app/main_window.h"
 #include "core/game_state.h"
-#include "core/platform.h"
 #include "core/timers.h"
+#include "desktop/platform.h"
 #include "moneylender/amount_dialog.h"
 #include "moneylender/moneylender.h"
 #include "tests/support/game_test.h"

@@ -5,8 +5,8 @@
 // writes for it). The day clock runs meanwhile, so the day's own messages may come too.
 #include "app/main_window.h"
 #include "core/game_state.h"
-#include "core/platform.h"
 #include "core/save_file.h"
+#include "desktop/platform.h"
 #include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"

@@ -3,7 +3,7 @@
 // Options: --seed N|random, --steps N, --trace-from STEP (tell each move from that step on),
 // --stuck N (moves on one window before it counts as stuck open), --language ru|en.
 #include "core/language.h"
-#include "core/platform.h"
+#include "desktop/platform.h"
 #include "tests/play/player.h"
 
 #include <QApplication>

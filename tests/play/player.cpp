@@ -2,11 +2,11 @@
 
 #include "app/forms.h"
 #include "app/main_window.h"
-#include "core/clickable.h"
 #include "core/cp1251.h"
-#include "core/form.h"
 #include "core/game_state.h"
-#include "core/platform.h"
+#include "desktop/clickable.h"
+#include "desktop/form.h"
+#include "desktop/platform.h"
 #include "tests/support/harness.h"
 #include "tests/support/languages.h"
 

@@ -2,8 +2,8 @@
 // the hourglass and the day clock running on meanwhile.
 #include "app/main_window.h"
 #include "core/game_state.h"
-#include "core/platform.h"
 #include "core/timers.h"
+#include "desktop/platform.h"
 #include "sea/sea_voyage.h"
 #include "tests/sea/sea_steps.h"
 #include "tests/support/game_test.h"

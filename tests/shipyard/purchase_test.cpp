@@ -1,7 +1,7 @@
 // Buying an ordinary ship: the buttons that follow the money, the purchase and what it writes.
 #include "app/main_window.h"
 #include "core/game_state.h"
-#include "core/looks.h"
+#include "desktop/looks.h"
 #include "shipyard/purchase.h"
 #include "shipyard/shipyard.h"
 #include "shipyard/unique_ships.h"

@@ -1,7 +1,7 @@
 // The shipyard: what it shows on opening, its button refresher, the doors it opens, the sale.
 #include "app/main_window.h"
 #include "core/game_state.h"
-#include "core/looks.h"
+#include "desktop/looks.h"
 #include "shipyard/dismissal.h"
 #include "shipyard/hiring.h"
 #include "shipyard/purchase.h"

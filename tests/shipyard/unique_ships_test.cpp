@@ -1,7 +1,7 @@
 // The unique ships: buttons by price, the selection with its picture, and the purchase.
 #include "app/main_window.h"
 #include "core/game_state.h"
-#include "core/looks.h"
+#include "desktop/looks.h"
 #include "shipyard/purchase.h"
 #include "shipyard/shipyard.h"
 #include "shipyard/unique_ships.h"

@@ -3,8 +3,8 @@
 #include "app/forms.h"
 #include "app/main_window.h"
 #include "core/game_state.h"
-#include "core/name_dialog.h"
-#include "core/platform.h"
+#include "desktop/platform.h"
+#include "menu/name_dialog.h"
 
 #include <QDialog>
 #include <QKeyEvent>

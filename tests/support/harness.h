@@ -3,7 +3,7 @@
 // program) and a scripted random source.
 #pragma once
 
-#include "core/form.h"
+#include "desktop/form.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // The shop: what is offered at each status, the descriptions, buying, and the talk button.
 #include "app/main_window.h"
 #include "core/game_state.h"
-#include "core/looks.h"
+#include "desktop/looks.h"
 #include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"

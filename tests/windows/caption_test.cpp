@@ -3,17 +3,17 @@
 // window shows its whole title above itself at its width, the caption follows the title, moves
 // the window when dragged and hides with it, and the window itself stays exactly as it was.
 #include "app/forms.h"
-#include "core/caption_bar.h"
-#include "core/form.h"
 #include "core/language.h"
-#include "core/platform.h"
+#include "desktop/caption_bar.h"
+#include "desktop/form.h"
+#include "desktop/platform.h"
 #include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 
 namespace {

@@ -4,7 +4,7 @@
 #include "app/forms.h"
 #include "app/main_window.h"
 #include "core/cp1251.h"
-#include "core/form.h"
+#include "desktop/form.h"
 #include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"

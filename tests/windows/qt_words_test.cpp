@@ -2,7 +2,7 @@
 // list's headings shown whole, an edit box's menu; and a message box is wide enough for its
 // caption, however short its message.
 #include "core/language.h"
-#include "core/platform.h"
+#include "desktop/platform.h"
 #include "tests/support/harness.h"
 #include "tests/support/languages.h"
 #include "tests/support/registry.h"

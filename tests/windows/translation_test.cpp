@@ -3,20 +3,20 @@
 // the desktop, a new game keeps it, and a saved game does not depend on it.
 #include "app/forms.h"
 #include "app/main_window.h"
-#include "core/form.h"
 #include "core/game_state.h"
-#include "core/help.h"
 #include "core/islands.h"
 #include "core/language.h"
 #include "core/numbers.h"
-#include "core/platform.h"
 #include "core/save_file.h"
 #include "core/ship_catalogue.h"
 #include "core/timers.h"
+#include "desktop/form.h"
+#include "desktop/platform.h"
 #include "market/crime_story.h"
 #include "market/crimes.h"
 #include "market/market.h"
 #include "market/recruit_search.h"
+#include "menu/help.h"
 #include "moneylender/moneylender.h"
 #include "sea/sea_voyage.h"
 #include "shipyard/hiring.h"
@@ -33,8 +33,8 @@
 #include <QAbstractButton>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -224,13 +224,14 @@ void TellFonts(QWidget *window) {
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     widgets.prepend(window);
     for (QWidget *widget : widgets) {
-        const QString told = QStringLiteral("%1 for %2").arg(QFontInfo(widget->font()).family(),
-                                                             widget->font().family());
+        const QString told = QStringLiteral("%1 for %2")
+                                 .arg(QFontInfo(widget->font()).family(), widget->font().family());
         if (!families.contains(told))
             families << told;
     }
     qInfo("%s on %s: %s", window->metaObject()->className(),
-          qPrintable(QGuiApplication::platformName()), qPrintable(families.join(QStringLiteral("; "))));
+          qPrintable(QGuiApplication::platformName()),
+          qPrintable(families.join(QStringLiteral("; "))));
 }
 
 // Opens every window the way the game opens it and collects what is wrong with its texts.

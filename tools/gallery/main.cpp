@@ -8,13 +8,13 @@
 // named by the path given after the language (the folder itself when none is given).
 #include "app/forms.h"
 #include "app/main_window.h"
-#include "core/form.h"
 #include "core/game_state.h"
 #include "core/language.h"
-#include "core/looks.h"
 #include "core/numbers.h"
-#include "core/platform.h"
 #include "core/ship_catalogue.h"
+#include "desktop/form.h"
+#include "desktop/looks.h"
+#include "desktop/platform.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>

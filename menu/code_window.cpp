@@ -1,8 +1,8 @@
-#include "core/code_window.h"
+#include "menu/code_window.h"
 
-#include "core/clickable.h"
-#include "core/looks.h"
 #include "core/numbers.h"
+#include "desktop/clickable.h"
+#include "desktop/looks.h"
 
 TForm23 *Form23 = nullptr;
 

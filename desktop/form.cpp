@@ -1,7 +1,7 @@
-#include "core/form.h"
+#include "desktop/form.h"
 
-#include "core/caption_bar.h"
-#include "core/platform.h"
+#include "desktop/caption_bar.h"
+#include "desktop/platform.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
-#include "core/confirmation.h"
+#include "menu/confirmation.h"
 
 #include "core/game_state.h"
 #include "core/hub.h"
-#include "core/looks.h"
-#include "core/platform.h"
+#include "desktop/looks.h"
+#include "desktop/platform.h"
 
 TForm26 *Form26 = nullptr;
 

@@ -1,10 +1,10 @@
-#include "core/name_dialog.h"
+#include "menu/name_dialog.h"
 
 #include "core/game_state.h"
 #include "core/hub.h"
-#include "core/looks.h"
-#include "core/name_box.h"
 #include "core/words.h"
+#include "desktop/looks.h"
+#include "desktop/name_box.h"
 
 TForm22 *Form22 = nullptr;
 

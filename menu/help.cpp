@@ -1,7 +1,7 @@
-#include "core/help.h"
+#include "menu/help.h"
 
 #include "core/hub.h"
-#include "core/looks.h"
+#include "desktop/looks.h"
 
 #include <QCoreApplication>
 #include <QTextBlockFormat>

@@ -1,8 +1,8 @@
 // What the Linux game alone does: fontconfig read early on a thread of its own, one malloc
 // arena, the free fonts standing in for the Windows ones, the command line's answers on the
 // terminal.
-#include "core/os/os.h"
-#include "core/platform.h"
+#include "desktop/os/os.h"
+#include "desktop/platform.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,7 +1,7 @@
 // The player name dialog of a new game: a name, then the day clock starts.
 #pragma once
 
-#include "core/form.h"
+#include "desktop/form.h"
 #include "ui_name_dialog.h"
 
 class TForm22 : public Form, public Ui::TForm22 {

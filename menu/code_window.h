@@ -1,8 +1,8 @@
 // The window of secret codes behind the red pixel of the main window.
 #pragma once
 
-#include "core/form.h"
 #include "core/game_state.h"
+#include "desktop/form.h"
 #include "ui_code_window.h"
 
 #include <span>

@@ -1,7 +1,7 @@
 // The options: the player's name and the speed of the game.
 #pragma once
 
-#include "core/form.h"
+#include "desktop/form.h"
 #include "ui_options.h"
 
 class TForm25 : public Form, public Ui::TForm25 {

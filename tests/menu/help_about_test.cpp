@@ -1,10 +1,10 @@
 // The help and about windows: their texts, the links, and the day clock standing while they
 // are open.
 #include "app/main_window.h"
-#include "core/about.h"
 #include "core/game_state.h"
-#include "core/help.h"
 #include "core/timers.h"
+#include "menu/about.h"
+#include "menu/help.h"
 #include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"

@@ -1,7 +1,7 @@
 // About the game: its title, who made it, and where to write and find new versions.
 #pragma once
 
-#include "core/form.h"
+#include "desktop/form.h"
 #include "ui_about.h"
 
 class TForm18 : public Form, public Ui::TForm18 {

@@ -1,4 +1,4 @@
-#include "core/clickable.h"
+#include "desktop/clickable.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "core/name_box.h"
+#include "desktop/name_box.h"
 
 #include "core/cp1251.h"
 

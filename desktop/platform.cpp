@@ -1,4 +1,4 @@
-#include "core/platform.h"
+#include "desktop/platform.h"
 
 #include "core/language.h"
 

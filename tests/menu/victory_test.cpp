@@ -1,8 +1,8 @@
 // The victory at the end of a day, and the secret codes behind the red pixel.
 #include "app/main_window.h"
-#include "core/code_window.h"
 #include "core/game_state.h"
-#include "core/victory.h"
+#include "menu/code_window.h"
+#include "menu/victory.h"
 #include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"

@@ -1,7 +1,7 @@
 // The yes-or-no question before a new game or the end of the game.
 #pragma once
 
-#include "core/form.h"
+#include "desktop/form.h"
 #include "ui_confirmation.h"
 
 // The two questions: the text shown is also what decides what "ДА" does.

@@ -1,8 +1,8 @@
-#include "core/victory.h"
+#include "menu/victory.h"
 
-#include "core/code_window.h"
-#include "core/confirmation.h"
-#include "core/looks.h"
+#include "desktop/looks.h"
+#include "menu/code_window.h"
+#include "menu/confirmation.h"
 
 TForm24 *Form24 = nullptr;
 

@@ -1,7 +1,7 @@
 // The help: what the game is about and where each door of the town leads.
 #pragma once
 
-#include "core/form.h"
+#include "desktop/form.h"
 #include "ui_help.h"
 
 #include <QStringList>

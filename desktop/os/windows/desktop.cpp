@@ -1,8 +1,8 @@
 // What the Windows game alone does: the free fonts carried inside the program stand in for the
 // fonts this Windows lacks, and the command line answers on the console it was started from or
 // in a message box.
-#include "core/os/os.h"
-#include "core/platform.h"
+#include "desktop/os/os.h"
+#include "desktop/platform.h"
 
 #include <QApplication>
 #include <QDir>

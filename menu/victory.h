@@ -1,7 +1,7 @@
 // The victory: the game is won, and the way to the secret codes is told.
 #pragma once
 
-#include "core/form.h"
+#include "desktop/form.h"
 #include "ui_victory.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "core/caption_bar.h"
+#include "desktop/caption_bar.h"
 
-#include "core/looks.h"
+#include "desktop/looks.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -33,8 +33,7 @@ bool ShrinkFont(QFont &font) {
 
 CaptionBar::CaptionBar(QWidget *window)
     : QWidget(window, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
-      window_(window), title_(new QLabel(this)),
-      titleFont_(QApplication::font()) {
+      window_(window), title_(new QLabel(this)), titleFont_(QApplication::font()) {
     // It stands for the window's frame: never the active window, never in the way of the keys.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);

@@ -1,9 +1,9 @@
-#include "core/about.h"
+#include "menu/about.h"
 
-#include "core/clickable.h"
 #include "core/hub.h"
-#include "core/looks.h"
-#include "core/platform.h"
+#include "desktop/clickable.h"
+#include "desktop/looks.h"
+#include "desktop/platform.h"
 
 TForm18 *Form18 = nullptr;
 

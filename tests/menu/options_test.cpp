@@ -1,10 +1,10 @@
 // The options window, and the question before a new game or the end of the game.
 #include "app/main_window.h"
-#include "core/confirmation.h"
 #include "core/game_state.h"
-#include "core/looks.h"
-#include "core/options.h"
 #include "core/timers.h"
+#include "desktop/looks.h"
+#include "menu/confirmation.h"
+#include "menu/options.h"
 #include "tests/support/game_test.h"
 #include "tests/support/harness.h"
 #include "tests/support/registry.h"

@@ -1,0 +1,96 @@
+// The engine on its own, without a screen: saved games as bytes, and arithmetic that holds at
+// the limits of a game value.
+#include "core/game_state.h"
+#include "core/numbers.h"
+#include "core/save_file.h"
+#include "tests/support/registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <limits>
+
+namespace {
+constexpr qint32 top = std::numeric_limits<qint32>::max();
+constexpr qint32 bottom = std::numeric_limits<qint32>::min();
+
+QByteArray seed(const QString &name) {
+    QFile file(QStringLiteral(":/seed/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+class EngineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A player's saved game goes through the game's values and comes out the same bytes.
+    void seedSavesComeBackByteForByte_data() {
+        QTest::addColumn<QString>("name");
+        const QStringList seeds = QDir(QStringLiteral(":/seed")).entryList(QDir::Files);
+        QVERIFY(!seeds.isEmpty());
+        for (const QString &name : seeds)
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void seedSavesComeBackByteForByte() {
+        QFETCH(QString, name);
+        const QByteArray bytes = seed(name);
+        QVERIFY(bytes.endsWith("\r\n"));
+        const std::optional<SaveRecord> record = DecodeSave(bytes);
+        QVERIFY(record.has_value());
+        GameState game;
+        PutRecordIntoGame(*record, game);
+        SaveRecord again = RecordFromGame(game);
+        again.ClockInterval = record->ClockInterval;
+        again.JobWord = record->JobWord;
+        again.StatusWord = record->StatusWord;
+        QCOMPARE(EncodeSave(again), bytes);
+    }
+
+    // A file with a line that is no 32-bit number is refused whole, naming that line.
+    void badNumbersRefuseTheFile_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("letters") << QByteArray("15x");
+        QTest::newRow("past the limit") << QByteArray("2147483648");
+        QTest::newRow("empty") << QByteArray("");
+    }
+    void badNumbersRefuseTheFile() {
+        QFETCH(QByteArray, line);
+        QList<QByteArray> lines = seed(QStringLiteral("rich.tri")).split('\n');
+        QVERIFY(lines.size() > 2);
+        lines[2] = line + '\r'; // the third line holds a number in every save
+        QString badInteger = QStringLiteral("(untouched)");
+        QVERIFY(!DecodeSave(lines.join('\n'), &badInteger).has_value());
+        QCOMPARE(badInteger, QString::fromLatin1(line));
+    }
+
+    // Game values are held at the 32-bit limits instead of wrapping round.
+    void arithmeticHoldsAtTheLimits_data() {
+        QTest::addColumn<qint32>("sum");
+        QTest::addColumn<qint32>("expected");
+        QTest::newRow("money past the top") << SatAdd(top, 1) << top;
+        QTest::newRow("debt past the bottom") << SatSub(bottom, 1) << bottom;
+        QTest::newRow("a product past the top") << SatMul(65536, 65536) << top;
+        QTest::newRow("a negative product") << SatMul(-65536, 65536) << bottom;
+        QTest::newRow("an ordinary sum") << SatAdd(1500, -250) << 1250;
+        QTest::newRow("the count of the bottom") << CountOf(bottom) << top;
+        QTest::newRow("the count of a debt") << CountOf(-1234) << 1234;
+    }
+    void arithmeticHoldsAtTheLimits() {
+        QFETCH(qint32, sum);
+        QFETCH(qint32, expected);
+        QCOMPARE(sum, expected);
+    }
+
+    // The Russian game writes its numbers as plain digits, a sign where there is one.
+    void russianNumbersStayPlainDigits() {
+        QCOMPARE(GameLanguage(), QStringLiteral("ru"));
+        QCOMPARE(ShownNumber(45000), QStringLiteral("45000"));
+        QCOMPARE(Signed(QStringLiteral("долг 1234 пиастров"), -1234),
+                 QStringLiteral("долг -1234 пиастров"));
+        QCOMPARE(Percent(75), QStringLiteral("75%"));
+    }
+};
+
+TRITONIA_TEST(EngineTest);
+#include "engine_test.moc"
