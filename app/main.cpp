@@ -18,7 +18,7 @@ int main(int argc, char *argv[]) {
         return *options.exitCode;
 
     ShareOneMemoryArena();
-    std::jthread fonts = StartReadingFonts();
+    FontReading fonts = StartReadingFonts();
     QApplication app(argc, argv);
     // Ties the windows to the installed desktop entry and gives every window the ship icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.tritonia.Tritonia"));
@@ -28,14 +28,14 @@ int main(int argc, char *argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
     KeepStandardIcons();
+    ReadySavedGames();
     // Before any window exists: every text is made in the language of the game.
     if (!SetGameLanguage(ChooseLanguage(options.language)))
         std::fputs("tritonia: the English translation could not be read; playing in Russian\n",
                    stderr);
 
     // The windows measure their texts as they are made.
-    if (fonts.joinable())
-        fonts.join();
+    fonts.Wait();
     CreateForms();
     ReadyFormsWhileNaming();
     Form1->show();

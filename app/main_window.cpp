@@ -318,7 +318,7 @@ void TForm1::Save() {
         ShowMessage(tr("Файл сохранить не удалось"));
         return;
     }
-    if (!file.commit()) {
+    if (!file.commit() || !KeepSavedGames()) {
         ShowMessage(tr("Файл сохранить не удалось"));
         return;
     }

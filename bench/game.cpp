@@ -321,7 +321,7 @@ int Respond(QApplication &app, int turn) {
 int main(int argc, char *argv[]) {
     // The same start as the game's own main().
     ShareOneMemoryArena();
-    std::jthread fonts = StartReadingFonts();
+    FontReading fonts = StartReadingFonts();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tritonia"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -332,7 +332,7 @@ int main(int argc, char *argv[]) {
     if (!cold)
         KeepStandardIcons();
     SetGameLanguage(ChooseLanguage(QString()));
-    fonts.join();
+    fonts.Wait();
     CreateForms();
     if (!cold)
         ReadyFormsWhileNaming();

@@ -1,6 +1,7 @@
 #include "desktop/platform.h"
 
 #include "core/language.h"
+#include "desktop/os/os.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -15,7 +16,6 @@
 #include <QListView>
 #include <QLocale>
 #include <QMessageBox>
-#include <QProcess>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -228,8 +228,7 @@ QString SaveFileDialog(const QString &title, const QString &filter) {
 bool StartNewCopy() {
     if (Hooks().startNewCopy)
         return Hooks().startNewCopy();
-    // Always our own executable, never a name looked up in the current folder.
-    return QProcess::startDetached(QCoreApplication::applicationFilePath(), NewCopyArguments());
+    return StartCopyOfProgram(NewCopyArguments());
 }
 
 QStringList NewCopyArguments() {
@@ -249,7 +248,7 @@ void EndProgram(int code) {
         Hooks().endProgram(code);
         return;
     }
-    QCoreApplication::exit(code);
+    EndOfProgram(code);
 }
 
 bool OwnCaptions() {

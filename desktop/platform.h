@@ -49,6 +49,7 @@ QString OpenFileDialog(const QString &title, const QString &filter);
 QString SaveFileDialog(const QString &title, const QString &filter);
 
 // Starts a fresh copy of this program from its own executable; the result is only reported.
+// In a browser the fresh game starts in the same page.
 bool StartNewCopy();
 // What the new copy is started with: the language of this game, which the new game keeps.
 QStringList NewCopyArguments();
@@ -67,8 +68,17 @@ bool OwnCaptions();
 // its file dialogs all keep in sight.
 void KeepInSight(QWidget *window);
 
-// Ends the program: the event loops end as soon as the running handlers return.
+// Ends the program: the event loops end as soon as the running handlers return. In a browser
+// the page then says that the game has ended and offers a new one.
 void EndProgram(int code = 0);
+
+// The folder the file dialogs open, with the games saved before: on a desktop the files are
+// simply there; in a browser its own storage is read into that folder first. Once, at start,
+// before the first window.
+void ReadySavedGames();
+// Writes a saved game through to where it outlives the program: nothing to do on a desktop,
+// the browser's own storage in a browser. False when it could not be written there.
+bool KeepSavedGames();
 
 // The hourglass of a voyage: one override at a time, however often it is set.
 void SetBusyCursor(bool busy);
@@ -88,9 +98,24 @@ QFont WithFallbacks(QFont font);
 void KeepStandardIcons();
 // Has fontconfig read its configuration and its font caches on a thread of its own, started
 // before the application object: on a desktop that reading is done while Qt connects to the
-// display. Join the thread before the first window is made, where the fonts are first needed.
-// Windows has nothing to read early: the thread is then an empty one, not joinable.
-std::jthread StartReadingFonts();
+// display. Wait for it before the first window is made, where the fonts are first needed.
+// Windows and the browser have nothing to read early: there is then no thread to wait for.
+class FontReading {
+public:
+    FontReading() = default;
+    explicit FontReading(std::thread reading) : reading_(std::move(reading)) {}
+    FontReading(FontReading &&) = default;
+    FontReading &operator=(FontReading &&) = delete;
+    ~FontReading() { Wait(); }
+    void Wait() {
+        if (reading_.joinable())
+            reading_.join();
+    }
+
+private:
+    std::thread reading_;
+};
+FontReading StartReadingFonts();
 // One memory arena for all the program's threads: they are few and mostly idle, and an arena
 // each only costs memory (glibc's arenas; nothing to do on Windows).
 void ShareOneMemoryArena();

@@ -4,8 +4,15 @@
 
 #include <QString>
 
+#include <QStringList>
+
 // The command line's answer where the player sees it: standard output or standard error.
 void WriteAnswer(bool error, const QString &text);
+
+// A fresh copy of the program with these arguments; the result is only reported.
+bool StartCopyOfProgram(const QStringList &arguments);
+// The end of the program: its event loops end as soon as the running handlers return.
+void EndOfProgram(int code);
 
 // The families the windows name, each with the free font that stands in for it where the
 // system lacks it: on Linux always, on Windows where that Windows has no such font.

@@ -1,7 +1,9 @@
-// The engine on its own, without a screen: saved games as bytes, and arithmetic that holds at
-// the limits of a game value.
+// The engine on its own, without a screen: saved games as bytes, the code page they are written
+// in, and arithmetic that holds at the limits of a game value.
+#include "core/cp1251.h"
 #include "core/game_state.h"
 #include "core/numbers.h"
+#include "core/os/cp1251_table.h"
 #include "core/save_file.h"
 #include "tests/support/registry.h"
 
@@ -62,6 +64,36 @@ private slots:
         QString badInteger = QStringLiteral("(untouched)");
         QVERIFY(!DecodeSave(lines.join('\n'), &badInteger).has_value());
         QCOMPARE(badInteger, QString::fromLatin1(line));
+    }
+
+    // The browser's table of Windows-1251 reads and writes every byte as this system's own
+    // converter does, so a game saved in a browser is the file a desktop game reads.
+    void codePageTableIsTheSystemsCodePage() {
+        QByteArray everyByte;
+        for (int byte = 0; byte < 256; ++byte)
+            everyByte.append(static_cast<char>(byte));
+        const QString system = FromCp1251(everyByte);
+        const QString table = TableDecodeCp1251(everyByte);
+        QCOMPARE(table.size(), 256);
+        QCOMPARE(system.size(), 256);
+        for (int byte = 0; byte < 256; ++byte)
+            QVERIFY2(table.at(byte) == system.at(byte),
+                     qPrintable(QStringLiteral("byte 0x%1: the table has U+%2, the system U+%3")
+                                    .arg(byte, 2, 16, QLatin1Char('0'))
+                                    .arg(table.at(byte).unicode(), 4, 16, QLatin1Char('0'))
+                                    .arg(system.at(byte).unicode(), 4, 16, QLatin1Char('0'))));
+        // Back again: every character the code page has, to its byte.
+        QString letters;
+        for (int byte = 0; byte < 256; ++byte)
+            letters.append(table.at(byte));
+        bool tableWhole = false;
+        QCOMPARE(TableEncodeCp1251(letters, &tableWhole), ToCp1251(letters));
+        QVERIFY(tableWhole);
+        // A character it lacks is lost in both.
+        const QString lacking = QStringLiteral("Ω ü");
+        QCOMPARE(TableEncodeCp1251(lacking, &tableWhole), QByteArray("? ?"));
+        QVERIFY(!tableWhole);
+        QVERIFY(!FitsCp1251(lacking));
     }
 
     // Game values are held at the 32-bit limits instead of wrapping round.

@@ -5,8 +5,10 @@
 #include "desktop/platform.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
+#include <QProcess>
 #include <QFontDatabase>
 #include <QHash>
 #include <windows.h>
@@ -51,7 +53,7 @@ void InstallFontSubstitutions() {
     QApplication::setFont(font);
 }
 
-std::jthread StartReadingFonts() {
+FontReading StartReadingFonts() {
     return {};
 }
 
@@ -88,4 +90,20 @@ void WriteAnswer(bool error, const QString &text) {
         FreeConsole();
     }
     MessageBoxW(nullptr, wide, L"Tritonia", MB_OK | (error ? MB_ICONWARNING : MB_ICONINFORMATION));
+}
+
+bool StartCopyOfProgram(const QStringList &arguments) {
+    // Always our own executable, never a name looked up in the current folder.
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
+}
+
+void EndOfProgram(int code) {
+    QCoreApplication::exit(code);
+}
+
+// Saved games are files on the player's disk, where the dialogs find them.
+void ReadySavedGames() {}
+
+bool KeepSavedGames() {
+    return true;
 }
