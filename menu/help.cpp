@@ -4,8 +4,12 @@
 #include "desktop/looks.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QScrollBar>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
 
 TForm21 *Form21 = nullptr;
 
@@ -105,6 +109,32 @@ QStringList HelpText() {
     return lines;
 }
 
+namespace {
+// Each line of the help is a line of its own. Where the longest would not fit beside the scroll
+// bar (Windows draws it wider than Linux does), the page's side margins give way as far as it
+// needs, so no line wraps; where it fits, the page stays as it is.
+void KeepLinesWhole(QTextEdit *memo) {
+    const QFontMetrics metrics(memo->font());
+    int longest = 0;
+    for (QString line : memo->toPlainText().split(QLatin1Char('\n'))) {
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        longest = qMax(longest, metrics.horizontalAdvance(line));
+    }
+    const int page = memo->width() - 2 * memo->frameWidth() -
+                     memo->verticalScrollBar()->sizeHint().width();
+    const qreal margin = memo->document()->documentMargin();
+    const int room = page - 2 * qCeil(margin);
+    if (longest <= room)
+        return;
+    QTextFrameFormat format = memo->document()->rootFrame()->frameFormat();
+    const qreal side = qMax(0.0, margin - qCeil((longest - room) / 2.0));
+    format.setLeftMargin(side);
+    format.setRightMargin(side);
+    memo->document()->rootFrame()->setFrameFormat(format);
+}
+} // namespace
+
 TForm21::TForm21(QWidget *parent) : Form(parent) {
     setupUi(this);
     SetNoBorderIcons();
@@ -120,6 +150,7 @@ TForm21::TForm21(QWidget *parent) : Form(parent) {
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     all.mergeBlockFormat(centred);
+    KeepLinesWhole(Memo1);
 
     CentreOnDesktop();
     connect(BitBtn1, &QPushButton::clicked, this, &TForm21::BitBtn1Click);

@@ -48,7 +48,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QtMath>
 #include <utility>
 
@@ -177,8 +179,9 @@ QStringList TextProblems(QWidget *window, bool english) {
             controls << Area{memo, inWindow(memo, memo->rect()), QString()};
             // Each line of a memo is a line of its own: none wraps in the room its page gives.
             const QFontMetrics metrics(memo->font());
+            const QTextFrameFormat page = memo->document()->rootFrame()->frameFormat();
             const int room =
-                memo->viewport()->width() - 2 * qCeil(memo->document()->documentMargin());
+                memo->viewport()->width() - qCeil(page.leftMargin()) - qCeil(page.rightMargin());
             for (const QString &line : memo->toPlainText().split(QLatin1Char('\n'))) {
                 QString shown = line;
                 while (shown.endsWith(QLatin1Char(' ')))
