@@ -1,0 +1,122 @@
+// What the game in a browser alone does: the free fonts carried inside the program stand in for
+// the fonts the windows name (a browser lends Qt none of its own), saved games live in the
+// browser's own storage, a new game starts in the same page, and the end of the game is a page
+// that says so.
+#include "desktop/os/os.h"
+#include "desktop/platform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFont>
+#include <QFontDatabase>
+#include <QHash>
+#include <QTimer>
+#include <cstdio>
+#include <emscripten.h>
+
+namespace {
+// Where the file dialogs open: the folder the browser keeps for this page.
+constexpr char savedGamesFolder[] = "/home/web_user/tritonia";
+
+// Registers the carried files of one free family (regular and bold) and answers its name.
+QString CarriedFamily(const QString &name) {
+    static QHash<QString, QString> registered;
+    if (auto found = registered.constFind(name); found != registered.cend())
+        return *found;
+    QString family;
+    const QDir folder(QStringLiteral(":/fonts/") + name);
+    for (const QString &file : folder.entryList(QDir::Files, QDir::Name)) {
+        const int id = QFontDatabase::addApplicationFont(folder.filePath(file));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (family.isEmpty() && !families.isEmpty())
+            family = families.first();
+    }
+    registered.insert(name, family);
+    return family;
+}
+
+// The browser's storage as a folder (mounted and read in before main, packaging/web/
+// saved-games.js), written back after each save. Writing is asynchronous in the browser; the
+// game waits for it, so "Файл успешно сохранён" is shown only once the file is kept.
+EM_JS(void, StartKeepingSavedGames, (), {
+    Module.tritoniaSynced = 0;
+    FS.syncfs(false, function(error) {
+        Module.tritoniaSynced = error ? 2 : 1;
+        // The page's list of saved games to download.
+        if (!error && Module.tritoniaSaved)
+            Module.tritoniaSaved();
+    });
+});
+
+EM_JS(int, SavedGamesSynced, (), { return Module.tritoniaSynced; });
+
+// Waits in a loop of Qt's own, as a message box does: the day clock keeps ticking meanwhile.
+bool SyncSavedGames() {
+    StartKeepingSavedGames();
+    if (SavedGamesSynced() == 0) {
+        QEventLoop wait;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, &wait, [&wait] {
+            if (SavedGamesSynced() != 0)
+                wait.quit();
+        });
+        poll.start();
+        wait.exec();
+    }
+    return SavedGamesSynced() == 1;
+}
+
+// The page itself answers for a new game and for the end (packaging/web/index.html).
+EM_JS(void, StartGameInPage, (const char *language), {
+    Module.tritoniaNewGame(UTF8ToString(language));
+});
+
+EM_JS(void, ShowGameEnded, (), { Module.tritoniaEnded(); });
+} // namespace
+
+void InstallFontSubstitutions() {
+    // Every family the windows name comes from inside the program.
+    for (const FontSubstitute &font : fontSubstitutes) {
+        const QString substitute = CarriedFamily(QString::fromLatin1(font.substitute));
+        if (!substitute.isEmpty())
+            QFont::insertSubstitution(QString::fromLatin1(font.family), substitute);
+    }
+    // Messages and file dialogs in the font a Linux desktop gives them.
+    QFont font(CarriedFamily(QStringLiteral("DejaVu Sans")), 9);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    QApplication::setFont(font);
+}
+
+FontReading StartReadingFonts() {
+    return {};
+}
+
+void ShareOneMemoryArena() {}
+
+void WriteAnswer(bool error, const QString &text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()),
+                error ? stderr : stdout);
+}
+
+bool StartCopyOfProgram(const QStringList &arguments) {
+    // The language the new game keeps, after "--language".
+    const qsizetype at = arguments.indexOf(QStringLiteral("--language"));
+    StartGameInPage(arguments.value(at + 1).toUtf8().constData());
+    return true;
+}
+
+void EndOfProgram(int code) {
+    ShowGameEnded();
+    QCoreApplication::exit(code);
+}
+
+void ReadySavedGames() {
+    QDir::setCurrent(QString::fromUtf8(savedGamesFolder));
+}
+
+bool KeepSavedGames() {
+    return SyncSavedGames();
+}

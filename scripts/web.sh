@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Makes the game for the browser: installs what is missing (Debian's Emscripten, and Chromium for
+# the tests), builds Qt for WebAssembly once into a cache folder (scripts/web-qt.sh) and builds the
+# game into build-web/site/: a page, its JavaScript and its WebAssembly, with the fonts and
+# pictures inside. Any static web server serves that folder.
+#   --serve    also serves it on http://localhost:8080/ (TRITONIA_PORT for another port)
+#   --test     also runs the browser checks in headless Chromium (tests/web/browser_test.py)
+#   --install  only installs what is missing (the packages and the deb-src line), and stops.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mode=${1:-}
+case "$mode" in
+  --serve | --test | --install | "") ;;
+  *) echo "usage: bash scripts/web.sh [--serve | --test | --install]" >&2; exit 2 ;;
+esac
+
+bash scripts/install-deps.sh emscripten chromium chromium-driver python3-selenium python3-pil \
+  python3-numpy dpkg-dev
+# Qt's source comes from the very archive the Linux Qt came from (scripts/apt-source.sh).
+bash scripts/apt-source.sh
+[ "$mode" = "--install" ] && exit 0
+
+qt=$(bash scripts/web-qt.sh | tail -n 1)
+source scripts/web-env.sh
+dir=build-web
+"$qt/bin/qt-cmake" -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRITONIA_TESTS=OFF \
+  -DQT_HOST_PATH=/usr -DQt6HostInfo_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6HostInfo
+cmake --build "$dir"
+ls -l "$dir"/site
+
+if [ "$mode" = "--test" ]; then
+  # Debian's Python, which has Debian's Selenium.
+  /usr/bin/python3 tests/web/browser_test.py "$dir" "$dir/screenshots"
+fi
+
+if [ "$mode" = "--serve" ]; then
+  port=${TRITONIA_PORT:-8080}
+  echo "Tritonia: http://localhost:$port/ (Ctrl+C stops the server)"
+  # Python's own server, which sends .wasm as application/wasm.
+  exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory "$dir/site"
+fi
