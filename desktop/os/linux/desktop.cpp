@@ -5,9 +5,7 @@
 #include "desktop/platform.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QFont>
-#include <QProcess>
 #include <cstdio>
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
@@ -34,20 +32,4 @@ void WriteAnswer(bool error, const QString &text) {
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
     std::fflush(stream);
-}
-
-bool StartCopyOfProgram(const QStringList &arguments) {
-    // Always our own executable, never a name looked up in the current folder.
-    return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
-}
-
-void EndOfProgram(int code) {
-    QCoreApplication::exit(code);
-}
-
-// Saved games are files on the player's disk, where the dialogs find them.
-void ReadySavedGames() {}
-
-bool KeepSavedGames() {
-    return true;
 }

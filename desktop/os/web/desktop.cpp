@@ -2,6 +2,7 @@
 // the fonts the windows name (a browser lends Qt none of its own), saved games live in the
 // browser's own storage, a new game starts in the same page, and the end of the game is a page
 // that says so.
+#include "desktop/os/carried_fonts.h"
 #include "desktop/os/os.h"
 #include "desktop/platform.h"
 
@@ -9,8 +10,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFont>
-#include <QFontDatabase>
-#include <QHash>
 #include <QTimer>
 #include <cstdio>
 #include <emscripten.h>
@@ -18,23 +17,6 @@
 namespace {
 // Where the file dialogs open: the folder the browser keeps for this page.
 constexpr char savedGamesFolder[] = "/home/web_user/tritonia";
-
-// Registers the carried files of one free family (regular and bold) and answers its name.
-QString CarriedFamily(const QString &name) {
-    static QHash<QString, QString> registered;
-    if (auto found = registered.constFind(name); found != registered.cend())
-        return *found;
-    QString family;
-    const QDir folder(QStringLiteral(":/fonts/") + name);
-    for (const QString &file : folder.entryList(QDir::Files, QDir::Name)) {
-        const int id = QFontDatabase::addApplicationFont(folder.filePath(file));
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (family.isEmpty() && !families.isEmpty())
-            family = families.first();
-    }
-    registered.insert(name, family);
-    return family;
-}
 
 // The browser's storage as a folder (mounted and read in before main, packaging/web/
 // saved-games.js), written back after each save. Writing is asynchronous in the browser; the

@@ -1,37 +1,14 @@
 // What the Windows game alone does: the free fonts carried inside the program stand in for the
 // fonts this Windows lacks, and the command line answers on the console it was started from or
 // in a message box.
+#include "desktop/os/carried_fonts.h"
 #include "desktop/os/os.h"
 #include "desktop/platform.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFont>
-#include <QProcess>
 #include <QFontDatabase>
-#include <QHash>
 #include <windows.h>
-
-namespace {
-// Registers the carried files of one free family (regular and bold) the first time it is
-// wanted, and answers the family name Windows gives them.
-QString CarriedFamily(const QString &name) {
-    static QHash<QString, QString> registered;
-    if (auto found = registered.constFind(name); found != registered.cend())
-        return *found;
-    QString family;
-    const QDir folder(QStringLiteral(":/fonts/") + name);
-    for (const QString &file : folder.entryList(QDir::Files, QDir::Name)) {
-        const int id = QFontDatabase::addApplicationFont(folder.filePath(file));
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (family.isEmpty() && !families.isEmpty())
-            family = families.first();
-    }
-    registered.insert(name, family);
-    return family;
-}
-} // namespace
 
 void InstallFontSubstitutions() {
     for (const FontSubstitute &font : fontSubstitutes) {
@@ -90,20 +67,4 @@ void WriteAnswer(bool error, const QString &text) {
         FreeConsole();
     }
     MessageBoxW(nullptr, wide, L"Tritonia", MB_OK | (error ? MB_ICONWARNING : MB_ICONINFORMATION));
-}
-
-bool StartCopyOfProgram(const QStringList &arguments) {
-    // Always our own executable, never a name looked up in the current folder.
-    return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
-}
-
-void EndOfProgram(int code) {
-    QCoreApplication::exit(code);
-}
-
-// Saved games are files on the player's disk, where the dialogs find them.
-void ReadySavedGames() {}
-
-bool KeepSavedGames() {
-    return true;
 }
