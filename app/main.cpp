@@ -38,7 +38,7 @@ int main(int argc, char *argv[]) {
     fonts.Wait();
     CreateForms();
     ReadyFormsWhileNaming();
-    Form1->show();
+    ShowMainWindow(Form1);
     // The new game begins once the main window is up and the event loop runs. Asked to, the game
     // says so first on standard output: the package's check waits for that line.
     QTimer::singleShot(0, Form1, [] {

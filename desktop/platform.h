@@ -79,6 +79,9 @@ void ReadySavedGames();
 // Writes a saved game through to where it outlives the program: nothing to do on a desktop,
 // the browser's own storage in a browser. False when it could not be written there.
 bool KeepSavedGames();
+// Shows the main window at its own size: where the system puts it on a desktop, in the middle of
+// the page in a browser (which would otherwise fill the whole page with it).
+void ShowMainWindow(QWidget *window);
 
 // The hourglass of a voyage: one override at a time, however often it is set.
 void SetBusyCursor(bool busy);

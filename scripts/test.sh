@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and its tests, and runs every test headless; then
-# makes the Windows game and runs its tests under Wine (scripts/windows.sh --test).
+# makes the Windows game and runs its tests under Wine (scripts/windows.sh --test), and the game
+# for the browser with its checks in headless Chromium (scripts/web.sh --test).
 #   --linux     the Linux tests only
 #   --sanitize  the Linux tests only, built in build-sanitize/ with AddressSanitizer and
 #               UndefinedBehaviorSanitizer
@@ -28,4 +29,5 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure
 
 if [ -z "$mode" ]; then
   bash scripts/windows.sh --test
+  bash scripts/web.sh --test
 fi

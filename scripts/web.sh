@@ -23,14 +23,23 @@ bash scripts/apt-source.sh
 qt=$(bash scripts/web-qt.sh | tail -n 1)
 source scripts/web-env.sh
 dir=build-web
+# A build made with another Qt (an older cache folder) starts again: its toolchain is that Qt's.
+if [ -f "$dir/CMakeCache.txt" ] && ! grep -qF "$qt/" "$dir/CMakeCache.txt"; then
+  rm -rf "$dir"
+fi
 "$qt/bin/qt-cmake" -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRITONIA_TESTS=OFF \
   -DQT_HOST_PATH=/usr -DQt6HostInfo_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6HostInfo
 cmake --build "$dir"
 ls -l "$dir"/site
 
 if [ "$mode" = "--test" ]; then
+  # The Linux game's own save code, which reads and writes again the games saved in the
+  # browser (tools/resave), from the Linux build the test command makes.
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRITONIA_TESTS=ON >/dev/null
+  cmake --build build --target resave
   # Debian's Python, which has Debian's Selenium.
-  /usr/bin/python3 tests/web/browser_test.py "$dir" "$dir/screenshots"
+  TRITONIA_LINUX_BUILD=$PWD/build /usr/bin/python3 tests/web/browser_test.py "$dir" \
+    "$dir/screenshots"
 fi
 
 if [ "$mode" = "--serve" ]; then

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QWidget>
 
 bool StartCopyOfProgram(const QStringList &arguments) {
     // Always our own executable, never a name looked up in the current folder.
@@ -20,4 +21,8 @@ void ReadySavedGames() {}
 
 bool KeepSavedGames() {
     return true;
+}
+
+void ShowMainWindow(QWidget *window) {
+    window->show();
 }

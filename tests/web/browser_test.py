@@ -10,7 +10,9 @@ import contextlib
 import functools
 import http.server
 import os
+import json
 import re
+import subprocess
 import sys
 import tempfile
 import threading
@@ -22,6 +24,9 @@ from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.common.exceptions import NoSuchElementException, StaleElementReferenceException
+from selenium.webdriver.support.ui import WebDriverWait
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -175,10 +180,301 @@ def name_dialog(build, out, language="ru", gallery="docs/gallery"):
               % (language, x, y, time.monotonic() - started))
 
 
-CHECKS = {"nested_windows": nested_windows, "name_dialog": name_dialog}
-# What runs when no check is named. The game's own page is named by hand while it does not yet
-# draw its windows in the browser.
-DEFAULT_CHECKS = ["nested_windows"]
+class Screen:
+    """The game's screen in the page, read through the game's own account of what it shows
+    (desktop/os/web/shown.cpp) and played with real mouse and keyboard events."""
+
+    def __init__(self, driver, out, name, street_events=()):
+        self.driver = driver
+        self.out = out
+        self.name = name
+        self.street_events = street_events
+        self.events_answered = []
+
+    def windows(self):
+        text = self.driver.execute_script(
+            "return typeof game !== 'undefined' && game ? "
+            "game.UTF8ToString(game._tritonia_shown()) : null")
+        return json.loads(text) if text else []
+
+    def wait(self, what, test, seconds=30):
+        """Waits until test(windows) gives something, and gives that. A street event's message,
+        which any day may bring, is answered meanwhile, as a player would."""
+        deadline = time.monotonic() + seconds
+        while True:
+            windows = self.windows()
+            found = test(windows)
+            if found:
+                return found
+            box = next((w for w in windows if w["class"] == "QMessageBox" and w["active"]), None)
+            if box and self.street_event(box):
+                continue
+            if time.monotonic() > deadline:
+                picture = os.path.join(self.out, self.name + "_failed.png")
+                self.driver.save_screenshot(picture)
+                raise AssertionError("%s: not within %d s (the screen: %s); it shows:\n%s" % (
+                    what, seconds, picture,
+                    json.dumps(self.windows(), ensure_ascii=False)[:4000]))
+            time.sleep(0.1)
+
+    def street_event(self, box):
+        said = self.item(box, "qt_msgbox_label")["text"]
+        if not any(words in said for words in self.street_events):
+            return False
+        self.events_answered.append(said)
+        self.keys(Keys.ENTER)
+        self.wait("the street event's message closed", lambda windows: all(
+            w["class"] != "QMessageBox" for w in windows))
+        return True
+
+    def active(self, kind, seconds=30):
+        """The window of that class once it is the one the player is in."""
+        return self.wait("the window " + kind, lambda windows: next(
+            (w for w in windows if w["class"] == kind and w["active"]), None), seconds)
+
+    def alone(self, kind, seconds=30):
+        """The window of that class once it is the only one shown (the main window, all others
+        closed: the browser's platform does not always make it the active window again)."""
+        return self.wait("the window " + kind + " alone", lambda windows: next(
+            (w for w in windows if w["class"] == kind and len(windows) == 1), None), seconds)
+
+    def shown(self, kind, seconds=30):
+        """The window of that class once it is shown, active or not."""
+        return self.wait("the window " + kind, lambda windows: next(
+            (w for w in windows if w["class"] == kind), None), seconds)
+
+    def gone(self, kind, seconds=30):
+        self.wait("the window " + kind + " closed",
+                  lambda windows: all(w["class"] != kind for w in windows), seconds)
+
+    def window(self, kind):
+        return next((w for w in self.windows() if w["class"] == kind), None)
+
+    @staticmethod
+    def item(window, name=None, text=None):
+        for item in window["items"]:
+            if (name is None or item["name"] == name) and (text is None or item["text"] == text):
+                return item
+        raise AssertionError("no %s in %s: %s" % (name or text, window["class"], json.dumps(
+            [(i["name"], i["text"]) for i in window["items"]], ensure_ascii=False)))
+
+    def text(self, kind, name):
+        window = self.window(kind)
+        return self.item(window, name)["text"] if window else None
+
+    def click(self, item):
+        click_canvas(self.driver, item["x"] + item["w"] // 2, item["y"] + item["h"] // 2)
+
+    def keys(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def date(self):
+        return "".join(self.text("TForm1", name) for name in ("Label15", "Label16", "Label17"))
+
+
+def answer_message(screen, words):
+    """A message box with these words is up: Enter answers it, as on the desktop."""
+    box = screen.active("QMessageBox")
+    said = screen.item(box, "qt_msgbox_label")["text"]
+    if words not in said and screen.street_event(box):
+        box = screen.active("QMessageBox")
+        said = screen.item(box, "qt_msgbox_label")["text"]
+    assert words in said, "the message says %r, not %r" % (said, words)
+    screen.keys(Keys.ENTER)
+    screen.gone("QMessageBox")
+    return said
+
+
+def piastres(text):
+    """The sum a money label shows, in either language ("12500 пиастров", "12,500 piastres")."""
+    return int(re.sub(r"\D", "", text.split()[0]))
+
+
+def menu_entry(screen, menu, entry):
+    """A menu of the main window opened and one of its entries chosen, by mouse."""
+    main = screen.alone("TForm1")
+    screen.click(screen.item(main, menu))
+    popup = screen.wait("the menu", lambda windows: next(
+        (w for w in windows if w["class"] == "QMenu"), None))
+    screen.click(screen.item(popup, entry))
+
+
+def file_dialog(screen, menu, entry, name):
+    """Файл > entry, the file's name typed into the game's file dialog, Enter."""
+    menu_entry(screen, menu, entry)
+    dialog = screen.active("QFileDialog")
+    screen.click(screen.item(dialog, "fileNameEdit"))
+    screen.keys(name, Keys.ENTER)
+    screen.gone("QFileDialog")
+
+
+WORDS = {
+    "ru": {"street": ("чей-то кошелёк", "собачье дерьмо", "Подскользнулся, упал"),
+           "name": "Джек Воробей", "job": "Грузчик", "porter": "грузчик", "ship": "Шлюп",
+           "saved": "Файл успешно сохранён", "loaded": "Файл успешно загружен",
+           "file": "игра", "upload": "перенос.tri", "other": "Кто-то"},
+    "en": {"street": ("somebody's purse", "dog muck", "You slipped, fell"),
+           "name": "Jack Sparrow", "job": "Docker", "porter": "docker", "ship": "Sloop",
+           "saved": "File saved", "loaded": "File loaded",
+           "file": "game", "upload": "moved.tri", "other": "Someone"},
+}
+
+
+def play(build, out, language):
+    """A new player's first minutes, through real input: a name typed, a day passing, a job
+    taken while the clock runs behind the message, a game saved into the browser's storage,
+    the page reloaded and the game loaded back, the file downloaded (the same bytes as the Linux
+    game writes for it) and brought in again."""
+    words = WORDS[language]
+    downloads = tempfile.mkdtemp(prefix="tritonia-downloads-")
+    resave = os.path.join(os.environ.get("TRITONIA_LINUX_BUILD", "build"), "tools/resave/resave")
+    with served(os.path.join(build, "site")) as address, \
+            chromium(downloads, "ru-RU" if language == "ru" else "en-US") as driver:
+        screen = Screen(driver, out, "play_" + language, words["street"])
+        started = time.monotonic()
+        # No language in the address: the browser's own first language chooses it.
+        driver.get(address)
+        dialog = screen.active("TForm22", 60)
+        print("%s: the name dialog after %.1f s" % (language, time.monotonic() - started))
+        screen.click(screen.item(dialog, "Edit1"))
+        screen.keys(words["name"], Keys.ENTER)
+        screen.gone("TForm22")
+        assert screen.text("TForm1", "Label18") == words["name"], screen.text("TForm1", "Label18")
+
+        # The fastest clock: a day in a second and a half.
+        main = screen.alone("TForm1")
+        screen.click(screen.item(main, "Label33"))
+        first = screen.date()
+        screen.wait("a day passing", lambda _: screen.date() != first, 10)
+
+        screen.click(screen.item(main, "Button1"))
+        office = screen.active("TForm2")
+        screen.click(screen.item(office, "Button1"))
+        screen.active("QMessageBox")
+        behind = screen.date()
+        screen.wait("the clock behind the message", lambda _: screen.date() != behind, 10)
+        answer_message(screen, words["porter"])
+        # The office closes once the job is taken.
+        screen.gone("TForm2")
+        assert screen.text("TForm1", "Label20") == words["job"], screen.text("TForm1", "Label20")
+        driver.save_screenshot(os.path.join(out, "play_%s_job.png" % language))
+
+        # The slowest clock from here on, so that the rest is done in a few days of the game.
+        screen.click(screen.item(screen.alone("TForm1"), "Label31"))
+        # A purse and high spirits from the secret codes (the red dot beside the date), then the
+        # cheapest ship.
+        screen.click(screen.item(screen.alone("TForm1"), "Label34"))
+        codes = screen.active("TForm23")
+        for code in ("gild-purse", "u-go-merry"):
+            screen.click(screen.item(codes, "Edit1"))
+            screen.keys(code)
+            screen.click(screen.item(codes, "Label2"))
+            screen.wait("the code taken", lambda _: screen.text("TForm23", "Edit1") == "")
+        screen.click(screen.item(codes, "Label3"))
+        screen.gone("TForm23")
+        screen.wait("the purse in the money", lambda _: piastres(
+            screen.text("TForm1", "Label21")) >= 100000, 10)
+        screen.click(screen.item(screen.alone("TForm1"), "Button3"))
+        screen.click(screen.item(screen.active("TForm4"), "Button1"))
+        purchase = screen.active("TForm10")
+        # The ship buttons follow the purse a tenth of a second after the window opens: a click
+        # before that finds the button still disabled, and is given again.
+        for attempt in range(5):
+            screen.click(screen.item(purchase, "Button1"))
+            try:
+                screen.gone("TForm10", 2)
+                break
+            except AssertionError:
+                if attempt == 4:
+                    raise
+        # Back in the shipyard (which the browser's Qt does not make active again).
+        screen.click(screen.item(screen.shown("TForm4"), "Button6"))
+        screen.gone("TForm4")
+        assert screen.text("TForm1", "Label24") == words["ship"], screen.text("TForm1", "Label24")
+
+        file_dialog(screen, "N1", "N3", words["file"])
+        answer_message(screen, words["saved"])
+        saved = words["file"] + ".tri"
+        listed = driver.execute_script("return savedGames()")
+        assert saved in listed, listed
+
+        # Taken out as a player takes it: the page's link downloads it.
+        link = driver.find_element(By.LINK_TEXT, saved)
+        link.click()
+        path = os.path.join(downloads, saved)
+        deadline = time.monotonic() + 15
+        while not os.path.exists(path) and time.monotonic() < deadline:
+            time.sleep(0.1)
+        with open(path, "rb") as file:
+            browser_bytes = file.read()
+        again = os.path.join(downloads, "linux.tri")
+        result = subprocess.run([resave, path, again], capture_output=True, text=True, check=True)
+        state = json.loads(result.stdout)
+        with open(again, "rb") as file:
+            assert file.read() == browser_bytes, "the Linux game writes this game otherwise"
+        assert state["name"] == words["name"] and state["ship"] == 1, state
+        print("%s: saved %s, %d bytes as the Linux game writes them: %s"
+              % (language, saved, len(browser_bytes), result.stdout.strip()))
+
+        # The tab comes back: the game is still in the browser's storage.
+        driver.refresh()
+        screen.click(screen.item(screen.active("TForm22", 60), "Edit1"))
+        # This time by Tab to the OK button and Space on it.
+        screen.keys(words["other"], Keys.TAB, Keys.SPACE)
+        screen.gone("TForm22")
+        file_dialog(screen, "N1", "N4", saved)
+        answer_message(screen, words["loaded"])
+        # The date and the money show from the next day on, as on the desktop: the day after
+        # the saved one, and the saved money with a day's pay.
+        assert screen.text("TForm1", "Label18") == state["name"], screen.text("TForm1", "Label18")
+        events = len(screen.events_answered)
+        next_day = "%d/%02d/%d" % (state["day"] + 1, state["month"], state["year"])
+        screen.wait("the day after the saved one", lambda _: screen.date() == next_day, 15)
+        money = screen.text("TForm1", "Label21")
+        if len(screen.events_answered) == events:
+            assert piastres(money) == state["money"] + state["salary"], (money, state)
+        shown = (screen.text("TForm1", "Label18"), next_day, money)
+        driver.save_screenshot(os.path.join(out, "play_%s_loaded.png" % language))
+
+        # Brought in again under another name, as from another computer, and loaded.
+        moved = os.path.join(downloads, words["upload"])
+        os.rename(path, moved)
+        driver.find_element(By.ID, "upload").send_keys(moved)
+        screen.wait("the upload in the list",
+                    lambda _: words["upload"] in driver.execute_script("return savedGames()"))
+        file_dialog(screen, "N1", "N4", words["upload"])
+        answer_message(screen, words["loaded"])
+        print("%s: loaded back after a reload (%s, %s, %s) and from an upload"
+              % (language, *shown))
+
+        # A new game starts in the same page, in the game's language, with a new name.
+        menu_entry(screen, "N1", "N2")
+        screen.click(screen.item(screen.active("TForm26"), "Button1"))
+        screen.active("TForm22", 60)
+        assert "lang=" + language in driver.current_url, driver.current_url
+        screen.click(screen.item(screen.active("TForm22"), "Edit1"))
+        screen.keys(words["other"], Keys.ENTER)
+        screen.gone("TForm22")
+        # "Выйти": the page says the game is over and offers another.
+        menu_entry(screen, "N1", "hr1")
+        screen.click(screen.item(screen.active("TForm26"), "Button1"))
+        # The page is replaced meanwhile: what was found on the old one goes stale.
+        again = WebDriverWait(driver, 30, ignored_exceptions=(
+            NoSuchElementException, StaleElementReferenceException)).until(
+            lambda d: "ended" in d.current_url and d.find_element(By.ID, "again").is_displayed()
+            and d.find_element(By.ID, "again"))
+        driver.save_screenshot(os.path.join(out, "play_%s_ended.png" % language))
+        again.click()
+        screen.active("TForm22", 60)
+        print("%s: a new game in the same page; after the exit, the page of the end, and "
+              "another game from it" % language)
+
+
+CHECKS = {"nested_windows": nested_windows, "name_dialog": name_dialog,
+          "play_ru": lambda build, out: play(build, out, "ru"),
+          "play_en": lambda build, out: play(build, out, "en")}
+# What runs when no check is named.
+DEFAULT_CHECKS = ["nested_windows", "name_dialog", "play_ru", "play_en"]
 
 
 def main():

@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFont>
+#include <QScreen>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <emscripten.h>
 
@@ -101,4 +103,11 @@ void ReadySavedGames() {
 
 bool KeepSavedGames() {
     return SyncSavedGames();
+}
+
+void ShowMainWindow(QWidget *window) {
+    // setVisible() rather than show(): for a main window, show() in a browser fills the page.
+    const QRect page = window->screen()->availableGeometry();
+    window->move(page.center() - window->rect().center());
+    window->setVisible(true);
 }

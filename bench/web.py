@@ -1,0 +1,79 @@
+#!/usr/bin/python3
+"""The browser version measured: what a player downloads and how long the page takes to ask
+for a name. Never part of the tests.
+
+    bash scripts/web.sh && /usr/bin/python3 bench/web.py [BUILD_WEB_DIR] [LOADS]
+
+The transfer size is every file of the page compressed as a web server sends it (gzip, level 6),
+beside the same for a small Qt Widgets program built the same way (build-web/checks: a window,
+a dialog and a message box with asyncify and -Os), the floor any Qt page starts from. The time
+is from the start of navigation to the name dialog being shown, in headless Chromium on this
+machine, over several fresh loads (the browser's cache emptied each time); the median is given.
+"""
+import gzip
+import os
+import statistics
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+import browser_test  # noqa: E402  (the served folder and the headless Chromium of the tests)
+
+
+def sizes(folder, names):
+    raw = packed = 0
+    for name in names:
+        with open(os.path.join(folder, name), "rb") as file:
+            data = file.read()
+        raw += len(data)
+        packed += len(gzip.compress(data, compresslevel=6))
+    return raw, packed
+
+
+def megabytes(size):
+    return "%.1f MB" % (size / 1e6)
+
+
+# Polls inside the page, so that the time is the page's own clock, not the driver's round trips.
+UNTIL_NAME_DIALOG = """
+const done = arguments[arguments.length - 1];
+const poll = setInterval(() => {
+  if (typeof game === "undefined" || !game) return;
+  const shown = JSON.parse(game.UTF8ToString(game._tritonia_shown()));
+  if (shown.some((w) => w.class === "TForm22" && w.active)) {
+    clearInterval(poll);
+    done(performance.now());
+  }
+}, 10);
+"""
+
+
+def time_to_name_dialog(folder, loads):
+    times = []
+    with browser_test.served(folder) as address, browser_test.chromium("/tmp") as driver:
+        driver.set_script_timeout(120)
+        for _ in range(loads):
+            driver.execute_cdp_cmd("Network.clearBrowserCache", {})
+            driver.get(address + "?lang=ru")
+            times.append(driver.execute_async_script(UNTIL_NAME_DIALOG) / 1000)
+    return times
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else "build-web"
+    loads = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    site = os.path.join(build, "site")
+    page = ["index.html", "tritonia.js", "tritonia.wasm", "tritonia.png"]
+    raw, packed = sizes(site, page)
+    floor_raw, floor = sizes(os.path.join(build, "checks"), ["nested_windows.js",
+                                                             "nested_windows.wasm"])
+    print("transfer: the page %s (%s unpacked); a small Qt Widgets program %s (%s); %.2f times"
+          % (megabytes(packed), megabytes(raw), megabytes(floor), megabytes(floor_raw),
+             packed / floor))
+    times = time_to_name_dialog(site, loads)
+    print("the name dialog after %.2f s (median of %d loads: %s)"
+          % (statistics.median(times), loads, ", ".join("%.2f" % t for t in times)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
