@@ -318,7 +318,7 @@ void TForm1::Save() {
         ShowMessage(tr("Файл сохранить не удалось"));
         return;
     }
-    if (!file.commit() || !KeepSavedGames()) {
+    if (!file.commit() || !KeepSavedGames(file.fileName())) {
         ShowMessage(tr("Файл сохранить не удалось"));
         return;
     }

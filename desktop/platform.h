@@ -76,9 +76,10 @@ void EndProgram(int code = 0);
 // simply there; in a browser its own storage is read into that folder first. Once, at start,
 // before the first window.
 void ReadySavedGames();
-// Writes a saved game through to where it outlives the program: nothing to do on a desktop,
-// the browser's own storage in a browser. False when it could not be written there.
-bool KeepSavedGames();
+// Writes the game saved at path through to where it outlives the program: nothing to do on a
+// desktop, the browser's own storage in a browser. False when it could not be kept there (in a
+// browser, also a file saved outside the folder of saved games, which would be gone on reload).
+bool KeepSavedGames(const QString &path);
 // Shows the main window at its own size: where the system puts it on a desktop, in the middle of
 // the page in a browser (which would otherwise fill the whole page with it).
 void ShowMainWindow(QWidget *window);

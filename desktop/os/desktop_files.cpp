@@ -19,7 +19,7 @@ void EndOfProgram(int code) {
 // Saved games are files on the player's disk, where the dialogs find them.
 void ReadySavedGames() {}
 
-bool KeepSavedGames() {
+bool KeepSavedGames(const QString &) {
     return true;
 }
 

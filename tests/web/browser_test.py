@@ -312,10 +312,12 @@ WORDS = {
     "ru": {"street": ("чей-то кошелёк", "собачье дерьмо", "Подскользнулся, упал"),
            "name": "Джек Воробей", "job": "Грузчик", "porter": "грузчик", "ship": "Шлюп",
            "saved": "Файл успешно сохранён", "loaded": "Файл успешно загружен",
+           "not saved": "Файл сохранить не удалось",
            "file": "игра", "upload": "перенос.tri", "other": "Кто-то"},
     "en": {"street": ("somebody's purse", "dog muck", "You slipped, fell"),
            "name": "Jack Sparrow", "job": "Docker", "porter": "docker", "ship": "Sloop",
            "saved": "File saved", "loaded": "File loaded",
+           "not saved": "The file could not be saved",
            "file": "game", "upload": "moved.tri", "other": "Someone"},
 }
 
@@ -392,6 +394,9 @@ def play(build, out, language):
         screen.gone("TForm4")
         assert screen.text("TForm1", "Label24") == words["ship"], screen.text("TForm1", "Label24")
 
+        # Only the folder of saved games outlives the page: a save elsewhere is not called done.
+        file_dialog(screen, "N1", "N3", "/tmp/" + words["file"])
+        answer_message(screen, words["not saved"])
         file_dialog(screen, "N1", "N3", words["file"])
         answer_message(screen, words["saved"])
         saved = words["file"] + ".tri"

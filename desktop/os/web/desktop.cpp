@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QFont>
 #include <QScreen>
@@ -101,7 +102,12 @@ void ReadySavedGames() {
     QDir::setCurrent(QString::fromUtf8(savedGamesFolder));
 }
 
-bool KeepSavedGames() {
+bool KeepSavedGames(const QString &path) {
+    // Only the folder of saved games is the browser's storage; the rest of the page's files
+    // live in memory until the page is closed.
+    const QString folder = QString::fromUtf8(savedGamesFolder) + QLatin1Char('/');
+    if (!QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(folder))
+        return false;
     return SyncSavedGames();
 }
 
