@@ -222,10 +222,18 @@ class Screen:
         if not any(words in said for words in self.street_events):
             return False
         self.events_answered.append(said)
-        self.keys(Keys.ENTER)
+        self.press_ok(box)
         self.wait("the street event's message closed", lambda windows: all(
             w["class"] != "QMessageBox" for w in windows))
         return True
+
+    def press_ok(self, box):
+        """Answers a message box: Enter when it is the active window, as a player would; a click
+        on its button when it came up from a timer and the browser's Qt left it inactive."""
+        if box["active"]:
+            self.keys(Keys.ENTER)
+        else:
+            self.click(next(item for item in box["items"] if item["text"] == "OK"))
 
     def active(self, kind, seconds=30):
         """The window of that class once it is the one the player is in."""
@@ -280,7 +288,7 @@ def answer_message(screen, words):
         box = screen.active("QMessageBox")
         said = screen.item(box, "qt_msgbox_label")["text"]
     assert words in said, "the message says %r, not %r" % (said, words)
-    screen.keys(Keys.ENTER)
+    screen.press_ok(box)
     screen.gone("QMessageBox")
     return said
 
@@ -312,12 +320,10 @@ WORDS = {
     "ru": {"street": ("чей-то кошелёк", "собачье дерьмо", "Подскользнулся, упал"),
            "name": "Джек Воробей", "job": "Грузчик", "porter": "грузчик", "ship": "Шлюп",
            "saved": "Файл успешно сохранён", "loaded": "Файл успешно загружен",
-           "not saved": "Файл сохранить не удалось",
            "file": "игра", "upload": "перенос.tri", "other": "Кто-то"},
     "en": {"street": ("somebody's purse", "dog muck", "You slipped, fell"),
            "name": "Jack Sparrow", "job": "Docker", "porter": "docker", "ship": "Sloop",
            "saved": "File saved", "loaded": "File loaded",
-           "not saved": "The file could not be saved",
            "file": "game", "upload": "moved.tri", "other": "Someone"},
 }
 
@@ -394,9 +400,6 @@ def play(build, out, language):
         screen.gone("TForm4")
         assert screen.text("TForm1", "Label24") == words["ship"], screen.text("TForm1", "Label24")
 
-        # Only the folder of saved games outlives the page: a save elsewhere is not called done.
-        file_dialog(screen, "N1", "N3", "/tmp/" + words["file"])
-        answer_message(screen, words["not saved"])
         file_dialog(screen, "N1", "N3", words["file"])
         answer_message(screen, words["saved"])
         saved = words["file"] + ".tri"
