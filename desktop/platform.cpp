@@ -74,7 +74,8 @@ private:
     mutable QHash<Key, QIcon> kept_;
 };
 
-// Brings its window back over the game as soon as the window manager has minimised it.
+// Brings its window back over the game as soon as the window manager has minimised it, and gives
+// it the keyboard whenever it is shown.
 class ComeBack : public QObject {
 public:
     explicit ComeBack(QWidget *window) : QObject(window), window_(window) {
@@ -82,6 +83,8 @@ public:
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == window_ && event->type() == QEvent::Show)
+            ActivateWhenShown(window_);
         if (watched == window_ && event->type() == QEvent::WindowStateChange &&
             window_->isMinimized())
             QTimer::singleShot(0, window_, [window = window_] {
@@ -204,6 +207,7 @@ QString OpenFileDialog(const QString &title, const QString &filter) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     ShowColumnsWhole(dialog);
+    ListFoldersOf(dialog);
     KeepInSight(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
@@ -219,6 +223,7 @@ QString SaveFileDialog(const QString &title, const QString &filter) {
     // The game asks nothing before overwriting a saved game.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     ShowColumnsWhole(dialog);
+    ListFoldersOf(dialog);
     KeepInSight(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();

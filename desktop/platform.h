@@ -65,7 +65,7 @@ bool OwnCaptions();
 
 // A modal window the window manager minimises comes straight back over the game: the windows
 // under it take no input, so it must never stay hidden. The game's windows, its messages and
-// its file dialogs all keep in sight.
+// its file dialogs all keep in sight, and each takes the keyboard whenever it is shown.
 void KeepInSight(QWidget *window);
 
 // Ends the program: the event loops end as soon as the running handlers return. In a browser

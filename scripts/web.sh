@@ -4,7 +4,8 @@
 # game into build-web/site/: a page, its JavaScript and its WebAssembly, with the fonts and
 # pictures inside. Any static web server serves that folder.
 #   --serve    also serves it on http://localhost:8080/ (TRITONIA_PORT for another port)
-#   --test     also runs the browser checks in headless Chromium (tests/web/browser_test.py)
+#   --test     also runs the browser checks in headless Chromium (tests/web/browser_test.py),
+#              the project's own test classes among them, built for the browser
 #   --install  only installs what is missing (the packages and the deb-src line), and stops.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,7 +28,7 @@ dir=build-web
 if [ -f "$dir/CMakeCache.txt" ] && ! grep -qF "$qt/" "$dir/CMakeCache.txt"; then
   rm -rf "$dir"
 fi
-"$qt/bin/qt-cmake" -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRITONIA_TESTS=OFF \
+"$qt/bin/qt-cmake" -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRITONIA_TESTS=ON \
   -DQT_HOST_PATH=/usr -DQt6HostInfo_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6HostInfo
 cmake --build "$dir"
 ls -l "$dir"/site
@@ -37,6 +38,8 @@ if [ "$mode" = "--test" ]; then
   # browser (tools/resave), from the Linux build the test command makes.
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRITONIA_TESTS=ON >/dev/null
   cmake --build build --target resave
+  # The project's test classes built for the browser (tests/), which the checks run there.
+  cmake --build "$dir" --target test_web
   # Debian's Python, which has Debian's Selenium.
   TRITONIA_LINUX_BUILD=$PWD/build /usr/bin/python3 tests/web/browser_test.py "$dir" \
     "$dir/screenshots"

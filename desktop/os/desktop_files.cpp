@@ -23,6 +23,10 @@ bool KeepSavedGames(const QString &) {
     return true;
 }
 
+void ActivateWhenShown(QWidget *) {}
+
+void ListFoldersOf(QFileDialog &) {}
+
 void ShowMainWindow(QWidget *window) {
     window->show();
 }

@@ -14,6 +14,15 @@ bool StartCopyOfProgram(const QStringList &arguments);
 // The end of the program: its event loops end as soon as the running handlers return.
 void EndOfProgram(int code);
 
+class QFileDialog;
+class QWidget;
+// The file dialog lists the files of each folder it shows. On a desktop Qt reads a folder in a
+// thread of its own; the browser's Qt has no threads and lists nothing until a name is typed.
+void ListFoldersOf(QFileDialog &dialog);
+// A modal window just shown takes the keyboard. A desktop's window manager gives it to every
+// window it shows; a browser's Qt only the first time a window is shown.
+void ActivateWhenShown(QWidget *window);
+
 // The families the windows name, each with the free font that stands in for it where the
 // system lacks it: on Linux always, on Windows where that Windows has no such font.
 struct FontSubstitute {

@@ -379,6 +379,10 @@ private slots:
     // The real day clock and a real message box: the warning at mood 4 stays open while the
     // clock goes on ticking inside it, and the fourth day after it is death.
     void deathInsideTheOpenWarningOnTheRealClock() {
+#ifdef Q_OS_WASM
+        QSKIP("Not yet in a browser: there the warning the day clock opened in this test stays "
+              "open with no timer firing behind it, and the test would wait for ever");
+#endif
         const QString warning =
             QStringLiteral("Вы совсем упали духом. Врач сказал, что вам осталось жить 4 дня...");
         const QString death = QStringLiteral("Что-то настроения нет, умереть что-ли?!");

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -134,6 +135,18 @@ struct RefusedSave {
               reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(oldFile).utf16()),
               GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)) {}
     ~RefusedSave() { CloseHandle(held); }
+};
+#elif defined(Q_OS_WASM)
+// A browser knows no limit to a file's size: the folder is made read-only instead, so the new
+// file cannot be made beside the old one.
+struct RefusedSave {
+    QString folder;
+    QFileDevice::Permissions old;
+    explicit RefusedSave(const QString &oldFile)
+        : folder(QFileInfo(oldFile).absolutePath()), old(QFile::permissions(folder)) {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    ~RefusedSave() { QFile::setPermissions(folder, old); }
 };
 #else
 struct RefusedSave {

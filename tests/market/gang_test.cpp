@@ -89,7 +89,8 @@ private slots:
             QVERIFY(expectModal<TForm12>([market] { market->Button14->click(); },
                                          [](TForm12 *dialog) {
                                              QVERIFY(dialog->Edit1->text().isEmpty());
-                                             QVERIFY(dialog->Edit1->hasFocus());
+                                             // Once the system has shown it again.
+                                             QTRY_VERIFY(dialog->Edit1->hasFocus());
                                              dialog->Button2->click();
                                          }));
         }));

@@ -116,9 +116,8 @@ private slots:
         for (QTimer *timer : {Form4->Timer1, Form10->Timer1, Form9->Timer1})
             timer->setInterval(0); // tick on the next turn of the event loop, without waiting
         Form4->Button2->setEnabled(false);
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-        QVERIFY(Form4->Button2->isEnabled());
+        // A browser fires even these timers only once the page has had its turn.
+        QTRY_VERIFY(Form4->Button2->isEnabled());
         QVERIFY(Form10->Button10->isEnabled());
         QVERIFY(Form9->Button7->isEnabled());
     }

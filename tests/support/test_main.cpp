@@ -15,6 +15,10 @@ int main(int argc, char *argv[]) {
         return 0;
     }
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+#ifdef Q_OS_WASM
+    // A game is saved only into the folder the browser keeps: the tests' folders are made there.
+    qputenv("TMPDIR", "/home/web_user/tritonia");
+#endif
 
     // Our own option is taken out before Qt Test reads the rest.
     TestArguments args(argc, argv);
@@ -27,5 +31,11 @@ int main(int argc, char *argv[]) {
     // The game's own language, Qt's words too, as the game starts; a test may change it.
     SetGameLanguage(QStringLiteral("ru"));
 
-    return RunRegisteredTests(count, arguments, args.onlyClass());
+    const int result = RunRegisteredTests(count, arguments, args.onlyClass());
+#ifdef Q_OS_WASM
+    // In a browser the program's end is no exit a page sees: the checks wait for this line.
+    std::printf("tritonia tests: exit %d\n", result);
+    std::fflush(stdout);
+#endif
+    return result;
 }

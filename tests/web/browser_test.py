@@ -3,6 +3,8 @@
 
     /usr/bin/python3 tests/web/browser_test.py BUILD_WEB_DIR OUT_DIR [name ...]
 
+A name is one of CHECKS; test_programs:ShopTest,CrewTest runs those test classes alone.
+
 BUILD_WEB_DIR is build-web/ (its site/ and checks/ folders are served on a free local port);
 screenshots go to OUT_DIR. Each check prints what it saw; any failure fails the run.
 """
@@ -222,9 +224,12 @@ class Screen:
         if not any(words in said for words in self.street_events):
             return False
         self.events_answered.append(said)
+        # It may have come over another message (the job's, with the clock running behind it):
+        # that one stays.
+        boxes = sum(w["class"] == "QMessageBox" for w in self.windows())
         self.press_ok(box)
-        self.wait("the street event's message closed", lambda windows: all(
-            w["class"] != "QMessageBox" for w in windows))
+        self.wait("the street event's message closed", lambda windows: sum(
+            w["class"] == "QMessageBox" for w in windows) < boxes)
         return True
 
     def press_ok(self, box):
@@ -285,7 +290,8 @@ def answer_message(screen, words):
     box = screen.active("QMessageBox")
     said = screen.item(box, "qt_msgbox_label")["text"]
     if words not in said and screen.street_event(box):
-        box = screen.active("QMessageBox")
+        # The message under it, which the browser's Qt may leave inactive.
+        box = screen.shown("QMessageBox")
         said = screen.item(box, "qt_msgbox_label")["text"]
     assert words in said, "the message says %r, not %r" % (said, words)
     screen.press_ok(box)
@@ -379,6 +385,13 @@ def play(build, out, language):
             screen.click(screen.item(codes, "Label2"))
             screen.wait("the code taken", lambda _: screen.text("TForm23", "Edit1") == "")
         screen.click(screen.item(codes, "Label3"))
+        screen.gone("TForm23")
+        # Opened again, the window takes the keys at once, as it did the first time.
+        screen.click(screen.item(screen.alone("TForm1"), "Label34"))
+        screen.active("TForm23")
+        screen.keys("again")
+        screen.wait("the keys in the code box", lambda _: screen.text("TForm23", "Edit1") == "again")
+        screen.click(screen.item(screen.window("TForm23"), "Label3"))
         screen.gone("TForm23")
         screen.wait("the purse in the money", lambda _: piastres(
             screen.text("TForm1", "Label21")) >= 100000, 10)
@@ -478,11 +491,61 @@ def play(build, out, language):
               "another game from it" % language)
 
 
+def test_programs(build, out, only=None):
+    """The project's own test classes, built for the browser (checks/test_web), one page load a
+    class as CTest runs them on Linux: each must end with an exit status of 0."""
+    classes = open(os.path.join(build, "checks", "test_web.classes")).read().split()
+    if only:
+        classes = [name for name in classes if name.split("/")[1] in only]
+        assert classes, "no test class of %s in test_web" % ", ".join(only)
+    logs = os.path.join(out, "tests")
+    os.makedirs(logs, exist_ok=True)
+    failed = []
+    with served(os.path.join(build, "checks")) as address, chromium(out) as driver:
+        for entry in classes:
+            folder, name = entry.split("/")
+            console = Console(driver)
+            started = time.monotonic()
+            driver.get(address + "?program=test_web&arg=--class&arg=" + name)
+            end = None
+            try:
+                # The program says its exit status; a crash says "Aborted" or a runtime error.
+                end = console.wait_for(r"^tritonia tests: exit (\d+)$|^Aborted\(|RuntimeError", 300)
+            except AssertionError as error:
+                console.lines.append(str(error))
+            seconds = time.monotonic() - started
+            with open(os.path.join(logs, "%s_%s.txt" % (folder, name)), "w") as log:
+                log.write("\n".join(console.lines) + "\n")
+            totals = [line for line in console.lines if line.startswith("Totals:")]
+            passed = end is not None and end.group(1) == "0"
+            print("%s %s/%s: %s (%.0f s)" % ("PASS" if passed else "FAIL", folder, name,
+                                            totals[-1] if totals else "no totals", seconds))
+            # What was skipped, once a reason; what failed, with where and what.
+            skipped = {}
+            for line in console.lines:
+                found = re.match(r"SKIP\s+: (\S+?)(\([^)]*\))? (.*)$", line)
+                if found:
+                    skipped.setdefault(found.group(3), set()).add(found.group(1))
+                elif line.startswith(("FAIL!", "XFAIL", "XPASS")) or (
+                        not passed and line.startswith(("   Loc:", "   Actual", "   Expected"))):
+                    print("    " + line[:400])
+            for reason, functions in skipped.items():
+                print("    skipped %s: %s" % (", ".join(sorted(functions)), reason))
+            if not passed:
+                failed.append(entry)
+                if end is None:
+                    print("    last lines:\n      " + "\n      ".join(console.lines[-15:]))
+    print("test programs in the browser: %d of %d classes passed"
+          % (len(classes) - len(failed), len(classes)))
+    assert not failed, "failed in the browser: " + ", ".join(failed)
+
+
 CHECKS = {"nested_windows": nested_windows, "name_dialog": name_dialog,
           "play_ru": lambda build, out: play(build, out, "ru"),
-          "play_en": lambda build, out: play(build, out, "en")}
+          "play_en": lambda build, out: play(build, out, "en"),
+          "test_programs": test_programs}
 # What runs when no check is named.
-DEFAULT_CHECKS = ["nested_windows", "name_dialog", "play_ru", "play_en"]
+DEFAULT_CHECKS = ["nested_windows", "name_dialog", "play_ru", "play_en", "test_programs"]
 
 
 def main():
@@ -495,7 +558,12 @@ def main():
     failed = []
     for name in names:
         try:
-            CHECKS[name](build, out)
+            # "test_programs:ShopTest,CrewTest" runs those classes alone.
+            check, _, classes = name.partition(":")
+            if classes:
+                CHECKS[check](build, out, classes.split(","))
+            else:
+                CHECKS[check](build, out)
             print("PASS " + name)
         except Exception:
             traceback.print_exc()

@@ -93,6 +93,11 @@ private slots:
                     << window.number << QString::fromLatin1(language) << window.captioned;
     }
     void windowsWithoutBorderIconsDrawTheirCaption() {
+#ifdef Q_OS_WASM
+        QSKIP("A browser's Qt draws each window's title bar itself, with only the buttons the "
+              "window asks for, so the game never draws its own caption there; nor can a page's "
+              "window be shaped by a mask, as the caption's frame is");
+#endif
         QFETCH(int, number);
         QFETCH(QString, language);
         QFETCH(bool, captioned);

@@ -228,8 +228,11 @@ private slots:
              [&] { SaveFileDialog(QStringLiteral("Сохранить игру"), filter); }},
         };
         QStringList faults;
-        for (const auto &[name, open] : openers) {
-            const bool opened = expectModal<QDialog>(open, [&](QDialog *shown) {
+        for (const auto &opener : openers) {
+            // Named, not a structured binding: the browser's compiler (clang 14) does not let a
+            // lambda capture one.
+            const QString &name = opener.first;
+            const bool opened = expectModal<QDialog>(opener.second, [&](QDialog *shown) {
                 shown->setWindowState(shown->windowState() | Qt::WindowMinimized);
                 if (!QTest::qWaitFor([&] { return !shown->isMinimized(); }, 2000))
                     faults << name + " stays minimised";

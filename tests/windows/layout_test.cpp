@@ -86,7 +86,14 @@ private slots:
         auto measure = [&](QWidget *shown, QWidget *clientArea) {
             QCOMPARE(shown->windowTitle(), caption);
             QCOMPARE(clientArea->size(), client);
-            const QPoint offset = doubledCentre(shown->frameGeometry()) - desktopCentre;
+            QPoint offset = doubledCentre(shown->frameGeometry()) - desktopCentre;
+#ifdef Q_OS_WASM
+            // A browser's Qt puts its title bar and border around the window where the game
+            // placed the window's corner, as a window manager frames a window it is given.
+            const QRect frame = shown->frameGeometry();
+            const QRect inside = shown->geometry();
+            offset -= QPoint(frame.width() - inside.width(), frame.height() - inside.height());
+#endif
             // Within two pixels: the desktop and the window split their odd pixels, and the frame
             // is placed with the window.
             const bool atCentre = qAbs(offset.x()) <= 4 && qAbs(offset.y()) <= 4;

@@ -665,6 +665,11 @@ private slots:
         QSKIP("Windows has no locale variables: the game follows Windows' display language, "
               "which the Windows start check tries in English and in Russian");
 #endif
+#if !QT_CONFIG(process)
+        QSKIP("A page starts no process and has no locale variables: in a browser the game "
+              "follows the browser's languages, which the browser checks try in Russian and in "
+              "English");
+#else
         QFETCH(QStringList, environment);
         QFETCH(QString, language);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -679,6 +684,7 @@ private slots:
         QVERIFY(probe.waitForFinished(30000));
         QCOMPARE(probe.exitCode(), 0);
         QCOMPARE(QString::fromLatin1(probe.readAllStandardOutput()).trimmed(), language);
+#endif
     }
 };
 

@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QEventLoop>
 #include <QFont>
 #include <QScreen>
@@ -109,6 +111,29 @@ bool KeepSavedGames(const QString &path) {
     if (!QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(folder))
         return false;
     return SyncSavedGames();
+}
+
+void ActivateWhenShown(QWidget *window) {
+    // Once the page's Qt has put the window on the screen.
+    QTimer::singleShot(0, window, [window] {
+        if (window->isVisible() && !window->isActiveWindow())
+            window->activateWindow();
+    });
+}
+
+void ListFoldersOf(QFileDialog &dialog) {
+    auto *model = dialog.findChild<QFileSystemModel *>();
+    if (!model)
+        return;
+    // Asking the model for a file's place makes it read that file, and show it when the
+    // dialog's filter lets it.
+    auto list = [model](const QString &folder) {
+        for (const QFileInfo &entry :
+             QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            model->index(entry.absoluteFilePath());
+    };
+    list(dialog.directory().absolutePath());
+    QObject::connect(&dialog, &QFileDialog::directoryEntered, model, list);
 }
 
 void ShowMainWindow(QWidget *window) {
