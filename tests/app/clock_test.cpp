@@ -380,8 +380,9 @@ private slots:
     // clock goes on ticking inside it, and the fourth day after it is death.
     void deathInsideTheOpenWarningOnTheRealClock() {
 #ifdef Q_OS_WASM
-        QSKIP("Not yet in a browser: there the warning the day clock opened in this test stays "
-              "open with no timer firing behind it, and the test would wait for ever");
+        QSKIP("Not in a browser: there the warning, opened from inside this test's own wait, "
+              "stays open with no timer firing behind it. The browser checks play the same death "
+              "on the game's page, where the clock runs on behind the warning");
 #endif
         const QString warning =
             QStringLiteral("Вы совсем упали духом. Врач сказал, что вам осталось жить 4 дня...");

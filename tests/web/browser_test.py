@@ -540,12 +540,52 @@ def test_programs(build, out, only=None):
     assert not failed, "failed in the browser: " + ", ".join(failed)
 
 
+def death(build, out):
+    """The day clock runs on behind the warning it opened, and the fourth day after it is death,
+    its message over the open warning, as on the desktop; then the page of the end."""
+    with served(os.path.join(build, "site")) as address, chromium(out) as driver:
+        screen = Screen(driver, out, "death", WORDS["ru"]["street"])
+        driver.get(address + "?lang=ru")
+        screen.active("TForm22", 60)
+        screen.keys("Джек Воробей", Keys.ENTER)
+        screen.gone("TForm22")
+        screen.click(screen.item(screen.alone("TForm1"), "Label33"))
+
+        def said(box):
+            return screen.item(box, "qt_msgbox_label")["text"]
+        # Spirits fall day by day at 4x; a street event's message stops the clock until it is
+        # answered, as on the desktop.
+        deadline = time.monotonic() + 120
+        while True:
+            boxes = [w for w in screen.windows() if w["class"] == "QMessageBox"]
+            if boxes and "упали духом" in said(boxes[0]):
+                break
+            if boxes:
+                assert screen.street_event(boxes[0]), "an unexpected message: " + said(boxes[0])
+            assert time.monotonic() < deadline, "no warning within two minutes at 4x"
+            time.sleep(0.2)
+        warned = screen.date()
+        found = screen.wait("death over the open warning", lambda windows: [
+            w for w in windows if w["class"] == "QMessageBox" and "умереть" in said(w)], 30)
+        died = screen.date()
+        assert died != warned, "the clock stood still behind the warning (%s)" % warned
+        assert any("упали духом" in said(w) for w in screen.windows()
+                   if w["class"] == "QMessageBox"), "the warning closed before death"
+        driver.save_screenshot(os.path.join(out, "death.png"))
+        screen.press_ok(found[0])
+        WebDriverWait(driver, 30, ignored_exceptions=(
+            NoSuchElementException, StaleElementReferenceException)).until(
+            lambda d: "ended" in d.current_url and d.find_element(By.ID, "again").is_displayed())
+        print("death: warned on %s, died on %s with the warning still open; the page of the end"
+              % (warned, died))
+
+
 CHECKS = {"nested_windows": nested_windows, "name_dialog": name_dialog,
           "play_ru": lambda build, out: play(build, out, "ru"),
           "play_en": lambda build, out: play(build, out, "en"),
-          "test_programs": test_programs}
+          "death": death, "test_programs": test_programs}
 # What runs when no check is named.
-DEFAULT_CHECKS = ["nested_windows", "name_dialog", "play_ru", "play_en", "test_programs"]
+DEFAULT_CHECKS = ["nested_windows", "name_dialog", "play_ru", "play_en", "death", "test_programs"]
 
 
 def main():
