@@ -11,6 +11,9 @@
 #include <QDialog>
 #include <QMouseEvent>
 #include <QThread>
+#ifdef Q_OS_WASM
+#include <QtCore/private/qthread_p.h>
+#endif
 #include <functional>
 #include <utility>
 #if __has_include(<valgrind/callgrind.h>)
@@ -27,6 +30,16 @@ inline long long ThreadCpuNs() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+// How many event loops run, the application's own counted: the browser's Qt, which has no
+// threads, keeps the count where QThread cannot give it.
+inline int LoopLevel() {
+#ifdef Q_OS_WASM
+    return static_cast<int>(QThreadData::current()->eventLoops.size());
+#else
+    return QThread::currentThread()->loopLevel();
+#endif
 }
 
 // A click as the mouse gives it: press and release at the centre of the widget.
@@ -169,7 +182,7 @@ private:
     // Waits until every nested loop of the closed windows has returned.
     void afterClosing() {
         QTimer::singleShot(0, this, [this] {
-            if (QThread::currentThread()->loopLevel() > 1)
+            if (LoopLevel() > 1)
                 afterClosing();
             else
                 next();

@@ -309,6 +309,10 @@ int Respond(QApplication &app, int turn) {
             std::rotate(answers.begin(), answers.begin() + turn % answers.size(), answers.end());
             timer.run(answers, 4, [&] {
                 QFile::remove(savedGame);
+#ifdef Q_OS_WASM
+                // A page sees no exit: bench/web.py waits for this line.
+                std::printf("bench: done\n");
+#endif
                 std::fflush(stdout);
                 _exit(0);
             });
@@ -319,6 +323,10 @@ int Respond(QApplication &app, int turn) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+#ifdef Q_OS_WASM
+    // The saved game of the answers, where a browser keeps saved games.
+    qputenv("TMPDIR", "/home/web_user/tritonia");
+#endif
     // The same start as the game's own main().
     ShareOneMemoryArena();
     FontReading fonts = StartReadingFonts();
