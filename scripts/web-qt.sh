@@ -9,6 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/web-env.sh
+source scripts/qt-cache.sh
 
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)   # e.g. 6.4.2+dfsg-10
 options=(
@@ -24,44 +25,27 @@ options=(
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
 )
-tag=$(printf '%s\n' "${options[@]}" "$(emcc --version | head -n 1)" \
+# What the game and its tests link: Core, Gui, Widgets and Test with the libraries Qt carries for
+# them, and the browser's platform, which draws through Qt's OpenGL module.
+targets=(src/3rdparty/{freetype,harfbuzz-ng,libpng,pcre2,zlib} src/{corelib,gui,opengl,widgets}
+  src/testlib src/plugins/platforms/wasm)
+tag=$(printf '%s\n' "${options[@]}" "${targets[@]}" "$(emcc --version | head -n 1)" \
   "$(cat packaging/web/qt-nested-modal-loops.patch)" | sha256sum | cut -c1-10)
 cache=${TRITONIA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tritonia}
 prefix=$cache/qt-${qt_version%%+*}-wasm-static-$tag
-# One build at a time: a second run waits for the first and then takes its result, a failure
-# included (the first one's output tells why).
-mkdir -p "$cache"
-exec 9>"$cache/.qt-web-build.lock"
-if ! flock -n 9; then
-  echo "Waiting for the Qt for WebAssembly build already under way..." >&2
-  flock 9
-  if [ ! -f "$prefix/.complete" ]; then
-    echo "The Qt for WebAssembly build this one waited for did not finish." >&2
-    exit 1
-  fi
-fi
-if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
+qt_cache_take "Qt for WebAssembly" "$prefix" "$cache/.qt-web-build.lock"
 
 work=$cache/qt-${qt_version%%+*}-wasm-build-$tag
 rm -rf "$work" "$prefix"
 mkdir -p "$work"
-patch=$PWD/packaging/web/qt-nested-modal-loops.patch
-(
-  cd "$work"
-  apt-get source -q --download-only "qt6-base=$qt_version" >&2
-  dpkg-source -q -x qt6-base_*.dsc qtbase >&2
-  patch -d qtbase -p1 --forward <"$patch" >&2
-)
+qt_fetch_source "$work" "$qt_version"
+patch -d "$work/qtbase" -p1 --forward <packaging/web/qt-nested-modal-loops.patch >&2
 cmake -S "$work/qtbase" -B "$work/build" -G Ninja -Wno-dev \
   -DCMAKE_INSTALL_PREFIX="$prefix" -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten \
   -DEMSCRIPTEN_ROOT_PATH=/usr/share/emscripten \
   -DQT_HOST_PATH=/usr -DQt6HostInfo_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6HostInfo \
   "${options[@]}" >&2
-cmake --build "$work/build" >&2
-cmake --install "$work/build" >&2
+qt_build_and_install "$work/build" "${targets[@]}"
 rm -rf "$work"
 touch "$prefix/.complete"
 echo "$prefix"

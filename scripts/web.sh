@@ -24,8 +24,10 @@ bash scripts/apt-source.sh
 qt=$(bash scripts/web-qt.sh | tail -n 1)
 source scripts/web-env.sh
 dir=build-web
-# A build made with another Qt (an older cache folder) starts again: its toolchain is that Qt's.
-if [ -f "$dir/CMakeCache.txt" ] && ! grep -qF "$qt/" "$dir/CMakeCache.txt"; then
+# A build made with another Qt (an older cache folder), or whose Qt was never found, starts
+# again: its toolchain is that Qt's.
+if [ -f "$dir/CMakeCache.txt" ] &&
+  ! grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$dir/CMakeCache.txt"; then
   rm -rf "$dir"
 fi
 "$qt/bin/qt-cmake" -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRITONIA_TESTS=ON \

@@ -6,6 +6,7 @@
 # Prints the folder's path on its last line. Needs the packages scripts/windows.sh installs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/qt-cache.sh
 
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)   # e.g. 6.4.2+dfsg-10
 options=(
@@ -20,41 +21,27 @@ options=(
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF
   -DFEATURE_system_jpeg=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
 )
-tag=$(printf '%s\n' "${options[@]}" "$(cat cmake/mingw-w64.cmake)" | sha256sum | cut -c1-10)
+# What the game and its tests link: Core, Gui, Widgets and Test with the libraries Qt carries for
+# them, the entry point of a Windows program, Windows' own platform for the game, the offscreen
+# one for the tests, and the Windows style the game's widgets are drawn in.
+targets=(src/3rdparty/{freetype,harfbuzz-ng,libpng,pcre2,zlib} src/{corelib,gui,widgets,testlib}
+  src/entrypoint src/plugins/platforms/{windows,offscreen} src/plugins/styles/windowsvista)
+tag=$(printf '%s\n' "${options[@]}" "${targets[@]}" "$(cat cmake/mingw-w64.cmake)" |
+  sha256sum | cut -c1-10)
 cache=${TRITONIA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tritonia}
 prefix=$cache/qt-${qt_version%%+*}-win64-mingw-static-$tag
-# One build at a time: a second run waits for the first and then takes its result, a failure
-# included (the first one's output tells why).
-mkdir -p "$cache"
-exec 9>"$cache/.qt-build.lock"
-if ! flock -n 9; then
-  echo "Waiting for the Qt for Windows build already under way..." >&2
-  flock 9
-  if [ ! -f "$prefix/.complete" ]; then
-    echo "The Qt for Windows build this one waited for did not finish." >&2
-    exit 1
-  fi
-fi
-if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
+qt_cache_take "Qt for Windows" "$prefix" "$cache/.qt-build.lock"
 
 work=$cache/qt-${qt_version%%+*}-win64-build-$tag
 rm -rf "$work" "$prefix"
 mkdir -p "$work"
-(
-  cd "$work"
-  apt-get source -q --download-only "qt6-base=$qt_version" >&2
-  dpkg-source -q -x qt6-base_*.dsc qtbase >&2
-)
+qt_fetch_source "$work" "$qt_version"
 toolchain=$PWD/cmake/mingw-w64.cmake
 cmake -S "$work/qtbase" -B "$work/build" -G Ninja -Wno-dev \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
   -DQT_HOST_PATH=/usr -DQt6HostInfo_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6HostInfo \
   -DQT_QMAKE_TARGET_MKSPEC=win32-g++ "${options[@]}" >&2
-cmake --build "$work/build" >&2
-cmake --install "$work/build" >&2
+qt_build_and_install "$work/build" "${targets[@]}"
 rm -rf "$work"
 touch "$prefix/.complete"
 echo "$prefix"

@@ -24,6 +24,12 @@ bash scripts/apt-source.sh
 
 qt=$(bash scripts/windows-qt.sh | tail -n 1)
 dir=build-windows
+# A build made with another Qt (an older cache folder), or whose Qt was never found, starts
+# again: its toolchain is that Qt's.
+if [ -f "$dir/CMakeCache.txt" ] &&
+  ! grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$dir/CMakeCache.txt"; then
+  rm -rf "$dir"
+fi
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
