@@ -379,11 +379,6 @@ private slots:
     // The real day clock and a real message box: the warning at mood 4 stays open while the
     // clock goes on ticking inside it, and the fourth day after it is death.
     void deathInsideTheOpenWarningOnTheRealClock() {
-#ifdef Q_OS_WASM
-        QSKIP("Not in a browser: there the warning, opened from inside this test's own wait, "
-              "stays open with no timer firing behind it. The browser checks play the same death "
-              "on the game's page, where the clock runs on behind the warning");
-#endif
         const QString warning =
             QStringLiteral("Вы совсем упали духом. Врач сказал, что вам осталось жить 4 дня...");
         const QString death = QStringLiteral("Что-то настроения нет, умереть что-ли?!");
