@@ -56,12 +56,15 @@ def chromium(downloads, language="ru-RU"):
     options = Options()
     options.binary_location = "/usr/bin/chromium"
     profile = tempfile.mkdtemp(prefix="tritonia-chromium-")
-    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
+    for flag in ("--headless=new", "--disable-gpu", "--disable-quic",
                  "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", "--use-angle=swiftshader",
                  "--enable-unsafe-swiftshader", "--window-size=1024,768",
                  "--user-data-dir=" + profile, "--lang=" + language):
         options.add_argument(flag)
+    # Chromium will not start as root with its sandbox; anyone else keeps it.
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
     options.add_experimental_option("prefs", {
         "download.default_directory": downloads,
         "download.prompt_for_download": False,
@@ -192,6 +195,7 @@ class Screen:
         self.name = name
         self.street_events = street_events
         self.events_answered = []
+        self.answering = set()   # the street events' messages answered, until they close
 
     def windows(self):
         text = self.driver.execute_script(
@@ -214,22 +218,42 @@ class Screen:
             if time.monotonic() > deadline:
                 picture = os.path.join(self.out, self.name + "_failed.png")
                 self.driver.save_screenshot(picture)
-                raise AssertionError("%s: not within %d s (the screen: %s); it shows:\n%s" % (
-                    what, seconds, picture,
-                    json.dumps(self.windows(), ensure_ascii=False)[:4000]))
+                shown = self.windows()
+                # Each window in a line of its own first, so a long dump cut short hides none.
+                summary = "\n".join("  %s%s: %s" % (
+                    w["class"], " (active)" if w["active"] else "", next(
+                        (item["text"] for item in w["items"] if item["name"] == "qt_msgbox_label"),
+                        w["text"])) for w in shown)
+                raise AssertionError("%s: not within %d s (the screen: %s); it shows:\n%s\n%s" % (
+                    what, seconds, picture, summary,
+                    json.dumps(shown, ensure_ascii=False)[:4000]))
             time.sleep(0.1)
 
     def street_event(self, box):
         said = self.item(box, "qt_msgbox_label")["text"]
         if not any(words in said for words in self.street_events):
             return False
+        # Answered already, and not closed yet: a second click would go to what lies under it.
+        key = (said, box["x"], box["y"])
+        if key in self.answering:
+            return False
         self.events_answered.append(said)
         # It may have come over another message (the job's, with the clock running behind it):
-        # that one stays.
-        boxes = sum(w["class"] == "QMessageBox" for w in self.windows())
-        self.press_ok(box)
-        self.wait("the street event's message closed", lambda windows: sum(
-            w["class"] == "QMessageBox" for w in windows) < boxes)
+        # that one stays, and the clock may bring another meanwhile (the doctor's warning, death),
+        # so it is this message that must close.
+        def saying(windows):
+            return sum(w["class"] == "QMessageBox" and any(
+                item["name"] == "qt_msgbox_label" and item["text"] == said
+                for item in w["items"]) for w in windows)
+        boxes = saying(self.windows())
+        # A click on its own button: a key would go to whatever window the clock opened over it
+        # in the meantime (death, which would end the game).
+        self.answering.add(key)
+        try:
+            self.click(next(item for item in box["items"] if item["text"] == "OK"))
+            self.wait("the street event's message closed", lambda windows: saying(windows) < boxes)
+        finally:
+            self.answering.discard(key)
         return True
 
     def press_ok(self, box):
@@ -468,6 +492,27 @@ def play(build, out, language):
         print("%s: loaded back after a reload (%s, %s, %s) and from an upload"
               % (language, *shown))
 
+        # A link of the about window opens in a new tab; the game stays in its own.
+        menu_entry(screen, "N6", "N9")
+        about = screen.active("TForm18")
+        link = screen.item(about, "Label5")
+        game_tab, tabs = driver.current_window_handle, set(driver.window_handles)
+        screen.click(link)
+        WebDriverWait(driver, 10).until(lambda d: set(d.window_handles) - tabs)
+        tab = (set(driver.window_handles) - tabs).pop()
+        driver.switch_to.window(tab)
+        # This machine reaches no other site: the tab shows the browser's own error page then.
+        opened = WebDriverWait(driver, 10).until(
+            lambda d: d.execute_cdp_cmd("Target.getTargetInfo", {})["targetInfo"]["url"])
+        driver.close()
+        driver.switch_to.window(game_tab)
+        assert opened == link["text"], (opened, link["text"])
+        # Closed as a player closes it: the cross the browser's Qt draws at the right end of its
+        # caption, just above the window's top right corner.
+        click_canvas(driver, about["x"] + about["w"] - 12, about["y"] - 10)
+        screen.gone("TForm18")
+        print("%s: the about window's link opened %s in a new tab" % (language, opened))
+
         # A new game starts in the same page, in the game's language, with a new name.
         menu_entry(screen, "N1", "N2")
         screen.click(screen.item(screen.active("TForm26"), "Button1"))
@@ -601,10 +646,8 @@ CHECKS = {"nested_windows": nested_windows, "name_dialog": name_dialog,
           "play_en": lambda build, out: play(build, out, "en"),
           "death": death, "test_programs": test_programs}
 # What runs when no check is named.
-DEFAULT_CHECKS = ["nested_windows", "name_dialog", "play_ru", "play_en", "test_programs"]
-# Run by name only: death over the open warning passes most times, but now and then the death's
-# message is made and never shown, and the page waits (docs/web.md).
-OPEN_FAULTS = ["death"]
+DEFAULT_CHECKS = ["nested_windows", "name_dialog", "play_ru", "play_en", "death",
+                  "test_programs"]
 
 
 def main():
