@@ -100,12 +100,16 @@ add_source() {
   return 1
 }
 
-# The mirror this machine's apt takes Debian from, so the check goes where apt may go.
+# The mirror this machine's apt takes Debian from, so the check goes where apt may go. One
+# address: a layout without files of the other kind makes awk fail on the missing names, which
+# must not add the default to what was found.
 mirror() {
-  { awk '$1 == "deb" && !/security/ { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) { print $i; exit } }' \
-      /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null
-    awk '/^URIs:/ && !/security/ && !/nodesource/ { print $2 }' /etc/apt/sources.list.d/*.sources 2>/dev/null
-  } | grep -m1 . || echo http://deb.debian.org/debian
+  local uri
+  uri=$({ awk '$1 == "deb" && !/security/ { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) { print $i; exit } }' \
+      /etc/apt/sources.list /etc/apt/sources.list.d/*.list
+    awk '/^URIs:/ && !/security/ && !/nodesource/ { print $2 }' /etc/apt/sources.list.d/*.sources
+  } 2>/dev/null | grep -m1 . || true)
+  echo "${uri:-http://deb.debian.org/debian}"
 }
 
 check() {
