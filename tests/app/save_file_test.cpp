@@ -639,6 +639,25 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.tri")});
     }
 
+    // In a browser only the folder of saved games is kept in the browser's storage: a game saved
+    // anywhere else (the page's other folders live in memory) would be gone on reload, so it is
+    // not called saved. A desktop keeps a game wherever it is saved.
+    void saveOutsideTheFolderOfSavedGames() {
+#ifdef Q_OS_WASM
+        QDir folder(QStringLiteral("/tmp/tritonia-elsewhere"));
+        const QString said = QStringLiteral("Файл сохранить не удалось");
+#else
+        QDir folder(path(QStringLiteral("elsewhere")));
+        const QString said = QStringLiteral("Файл успешно сохранён");
+#endif
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        saveAs(folder.filePath(QStringLiteral("game")));
+        QCOMPARE(harness().messages, QStringList{said});
+        // The file itself is written the same either way.
+        QCOMPARE(readAll(folder.filePath(QStringLiteral("game.tri"))), freshSave);
+        QVERIFY(folder.removeRecursively());
+    }
+
     void emptyNameFromTheOptionsSavesAnEmptyLine() {
         Game.PlayerName.clear();
         saveAs(path("empty"));
