@@ -74,8 +74,9 @@ private:
     mutable QHash<Key, QIcon> kept_;
 };
 
-// Brings its window back over the game as soon as the window manager has minimised it, and gives
-// it the keyboard whenever it is shown.
+// Brings its window back over the game as soon as the window manager has minimised it, gives it
+// the keyboard whenever it is shown, and gives the keyboard back to the window under it when it
+// closes.
 class ComeBack : public QObject {
 public:
     explicit ComeBack(QWidget *window) : QObject(window), window_(window) {
@@ -85,6 +86,8 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (watched == window_ && event->type() == QEvent::Show)
             ActivateWhenShown(window_);
+        if (watched == window_ && event->type() == QEvent::Hide)
+            ActivateWhenHidden(window_);
         if (watched == window_ && event->type() == QEvent::WindowStateChange &&
             window_->isMinimized())
             QTimer::singleShot(0, window_, [window = window_] {

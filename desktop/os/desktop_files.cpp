@@ -25,6 +25,8 @@ bool KeepSavedGames(const QString &) {
 
 void ActivateWhenShown(QWidget *) {}
 
+void ActivateWhenHidden(QWidget *) {}
+
 void ListFoldersOf(QFileDialog &) {}
 
 void ShowMainWindow(QWidget *window) {

@@ -22,6 +22,10 @@ void ListFoldersOf(QFileDialog &dialog);
 // A modal window just shown takes the keyboard. A desktop's window manager gives it to every
 // window it shows; a browser's Qt only the first time a window is shown.
 void ActivateWhenShown(QWidget *window);
+// A modal window just closed gives the keyboard back to the window under it: the topmost modal
+// window left, or else the main window. A desktop's window manager does so itself; a browser's
+// Qt leaves no window active.
+void ActivateWhenHidden(QWidget *window);
 
 // The families the windows name, each with the free font that stands in for it where the
 // system lacks it: on Linux always, on Windows where that Windows has no such font.

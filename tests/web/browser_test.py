@@ -271,9 +271,10 @@ class Screen:
 
     def alone(self, kind, seconds=30):
         """The window of that class once it is the only one shown (the main window, all others
-        closed: the browser's platform does not always make it the active window again)."""
-        return self.wait("the window " + kind + " alone", lambda windows: next(
-            (w for w in windows if w["class"] == kind and len(windows) == 1), None), seconds)
+        closed), and the one the player is in again: keys typed now go to it."""
+        return self.wait("the window " + kind + " alone and active", lambda windows: next(
+            (w for w in windows if w["class"] == kind and w["active"] and len(windows) == 1),
+            None), seconds)
 
     def shown(self, kind, seconds=30):
         """The window of that class once it is shown, active or not."""

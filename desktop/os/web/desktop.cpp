@@ -13,6 +13,8 @@
 #include <QFileSystemModel>
 #include <QEventLoop>
 #include <QFont>
+#include <QMainWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -118,6 +120,24 @@ void ActivateWhenShown(QWidget *window) {
     QTimer::singleShot(0, window, [window] {
         if (window->isVisible() && !window->isActiveWindow())
             window->activateWindow();
+    });
+}
+
+void ActivateWhenHidden(QWidget *window) {
+    // Once the page's Qt has taken the window off the screen, and only if no other window has
+    // taken the keyboard meanwhile (a window opened in its place).
+    QTimer::singleShot(0, qApp, [parent = QPointer<QWidget>(window->parentWidget())] {
+        if (QWidget *active = QApplication::activeWindow(); active && active->isVisible())
+            return;
+        QWidget *under = QApplication::activeModalWidget();
+        if (!under && parent && parent->window()->isVisible())
+            under = parent->window();
+        if (!under)
+            for (QWidget *shown : QApplication::topLevelWidgets())
+                if (qobject_cast<QMainWindow *>(shown) && shown->isVisible())
+                    under = shown;
+        if (under)
+            under->activateWindow();
     });
 }
 
