@@ -256,6 +256,22 @@ class Screen:
             self.answering.discard(key)
         return True
 
+    def open(self, item, kind, seconds=30):
+        """Clicks what opens a window of that class, and gives the window once the player is in
+        it. A street event's message that the clock brings up at the moment of the click takes
+        the click from the window under it, as it would a player's: it is answered, and the click
+        made again."""
+        for _ in range(3):
+            answered = len(self.events_answered)
+            self.click(item)
+            found = self.wait("the window " + kind, lambda windows: next(
+                (w for w in windows if w["class"] == kind and w["active"]), None) or (
+                    len(self.events_answered) > answered and not any(
+                        w["class"] == kind for w in windows) and "again"), seconds)
+            if found != "again":
+                return found
+        raise AssertionError("the window %s: each click went to a street event's message" % kind)
+
     def press_ok(self, box):
         """Answers a message box: Enter when it is the active window, as a player would; a click
         on its button when it came up from a timer and the browser's Qt left it inactive."""
@@ -386,8 +402,7 @@ def play(build, out, language):
         first = screen.date()
         screen.wait("a day passing", lambda _: screen.date() != first, 10)
 
-        screen.click(screen.item(main, "Button1"))
-        office = screen.active("TForm2")
+        office = screen.open(screen.item(main, "Button1"), "TForm2")
         screen.click(screen.item(office, "Button1"))
         screen.active("QMessageBox")
         behind = screen.date()
@@ -402,8 +417,7 @@ def play(build, out, language):
         screen.click(screen.item(screen.alone("TForm1"), "Label31"))
         # A purse and high spirits from the secret codes (the red dot beside the date), then the
         # cheapest ship.
-        screen.click(screen.item(screen.alone("TForm1"), "Label34"))
-        codes = screen.active("TForm23")
+        codes = screen.open(screen.item(screen.alone("TForm1"), "Label34"), "TForm23")
         for code in ("gild-purse", "u-go-merry"):
             screen.click(screen.item(codes, "Edit1"))
             screen.keys(code)
@@ -412,17 +426,15 @@ def play(build, out, language):
         screen.click(screen.item(codes, "Label3"))
         screen.gone("TForm23")
         # Opened again, the window takes the keys at once, as it did the first time.
-        screen.click(screen.item(screen.alone("TForm1"), "Label34"))
-        screen.active("TForm23")
+        screen.open(screen.item(screen.alone("TForm1"), "Label34"), "TForm23")
         screen.keys("again")
         screen.wait("the keys in the code box", lambda _: screen.text("TForm23", "Edit1") == "again")
         screen.click(screen.item(screen.window("TForm23"), "Label3"))
         screen.gone("TForm23")
         screen.wait("the purse in the money", lambda _: piastres(
             screen.text("TForm1", "Label21")) >= 100000, 10)
-        screen.click(screen.item(screen.alone("TForm1"), "Button3"))
-        screen.click(screen.item(screen.active("TForm4"), "Button1"))
-        purchase = screen.active("TForm10")
+        shipyard = screen.open(screen.item(screen.alone("TForm1"), "Button3"), "TForm4")
+        purchase = screen.open(screen.item(shipyard, "Button1"), "TForm10")
         # The ship buttons follow the purse a tenth of a second after the window opens: a click
         # before that finds the button still disabled, and is given again.
         for attempt in range(5):
@@ -433,8 +445,8 @@ def play(build, out, language):
             except AssertionError:
                 if attempt == 4:
                     raise
-        # Back in the shipyard (which the browser's Qt does not make active again).
-        screen.click(screen.item(screen.shown("TForm4"), "Button6"))
+        # Back in the shipyard, which the player is in again.
+        screen.click(screen.item(screen.active("TForm4"), "Button6"))
         screen.gone("TForm4")
         assert screen.text("TForm1", "Label24") == words["ship"], screen.text("TForm1", "Label24")
 
