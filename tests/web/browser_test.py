@@ -487,7 +487,12 @@ def play(build, out, language):
         assert screen.text("TForm1", "Label18") == state["name"], screen.text("TForm1", "Label18")
         events = len(screen.events_answered)
         next_day = "%d/%02d/%d" % (state["day"] + 1, state["month"], state["year"])
-        screen.wait("the day after the saved one", lambda _: screen.date() == next_day, 15)
+        # Until then the labels still show the new game's, whose own date may be the same day
+        # by then: it is the saved money with a day's pay that tells the loaded game's day (or
+        # whatever a street event's message meanwhile made of it).
+        screen.wait("the day after the saved one", lambda _: screen.date() == next_day and (
+            piastres(screen.text("TForm1", "Label21")) == state["money"] + state["salary"]
+            or len(screen.events_answered) > events), 15)
         money = screen.text("TForm1", "Label21")
         if len(screen.events_answered) == events:
             assert piastres(money) == state["money"] + state["salary"], (money, state)
