@@ -16,6 +16,9 @@
 #endif
 #include <functional>
 #include <utility>
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
@@ -31,6 +34,38 @@ inline long long ThreadCpuNs() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
+
+#ifdef Q_OS_WASM
+// In a browser the page's Qt puts what was painted on the page in its animation-frame callbacks,
+// at the browser's next frame: an answer is on the screen once the first frame whose callbacks
+// end after its paint has run, every callback of that frame (they share the frame's time).
+EM_JS(void, WatchFrames, (), {
+    if (Module.benchFrames)
+        return;
+    Module.benchFrames = {awaited : false, time : null, end : 0};
+    const request = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => request((time) => {
+        callback(time);
+        const frames = Module.benchFrames;
+        if (frames.awaited && (frames.time === null || frames.time === time)) {
+            frames.time = time;
+            frames.end = performance.now();
+        }
+    });
+});
+
+EM_JS(void, AwaitFrame, (), {
+    Module.benchFrames.awaited = true;
+    Module.benchFrames.time = null;
+});
+
+// When the awaited frame ended, in ms of the page's clock (the one CLOCK_MONOTONIC reads there),
+// or -1 while it has not.
+EM_JS(double, AwaitedFrameEnd, (), {
+    const frames = Module.benchFrames;
+    return frames.time === null ? -1 : frames.end;
+});
+#endif
 
 // How many event loops run, the application's own counted: the browser's Qt, which has no
 // threads, keeps the count where QThread cannot give it.
@@ -73,6 +108,9 @@ public:
     // Runs the answers one after another, each `times` times, and calls done at the end.
     // The first round is printed as "first", the later ones as "later".
     void run(QList<Answer> answers, int times, std::function<void()> done) {
+#ifdef Q_OS_WASM
+        WatchFrames();
+#endif
         answers_ = std::move(answers);
         times_ = times;
         done_ = std::move(done);
@@ -100,8 +138,13 @@ protected:
         }
         if (counted && pending_.isEmpty() && !waitingForNewWindow_) {
             armed_ = false;
+#ifdef Q_OS_WASM
+            AwaitFrame();
+            afterFrame();
+#else
             // The backing store is flushed when this paint pass ends.
             QTimer::singleShot(0, this, [this] { finish(MonotonicNs(), ThreadCpuNs()); });
+#endif
         }
         return false;
     }
@@ -178,6 +221,20 @@ private:
         }
         afterClosing();
     }
+
+#ifdef Q_OS_WASM
+    // Looks again a moment later until the frame has been drawn. Not at once: a zero timer
+    // always due would keep a window's loop from ever giving the page its turn.
+    void afterFrame() {
+        QTimer::singleShot(4, this, [this] {
+            const double end = AwaitedFrameEnd();
+            if (end < 0)
+                afterFrame();
+            else
+                finish(static_cast<long long>(end * 1e6), ThreadCpuNs());
+        });
+    }
+#endif
 
     // Waits until every nested loop of the closed windows has returned.
     void afterClosing() {
