@@ -16,6 +16,7 @@
 #include <QListView>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -23,6 +24,7 @@
 #include <QTreeView>
 #include <QUrl>
 #include <chrono>
+#include <memory>
 #include <random>
 
 namespace {
@@ -127,6 +129,89 @@ QWidget *DialogParent() {
         return modal;
     return QApplication::activeWindow();
 }
+
+// A file dialog as the game shows it, not shown yet.
+std::unique_ptr<QFileDialog> MakeFileDialog(bool saving, QWidget *parent, const QString &title,
+                                            const QString &filter) {
+    auto dialog = std::make_unique<QFileDialog>(parent, title, QString(), filter);
+    dialog->setFont(WithFallbacks(dialog->font()));
+    if (saving) {
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        // The game asks nothing before overwriting a saved game.
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    } else {
+        // Any name is taken as typed, a missing file too: the game answers that one itself. Qt's
+        // own dialog, because the desktops' dialogs insist on a file that exists when opening.
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::AnyFile);
+    }
+    ShowColumnsWhole(*dialog);
+    return dialog;
+}
+
+// The next dialog of one kind (saving or loading) where dialogs are made ahead: hidden, with no
+// window over which it will open until it is asked for, and the words it was made with.
+struct ReadyDialog {
+    QString title;
+    QString filter;
+    QString language;
+    QPointer<QFileDialog> dialog;
+};
+
+ReadyDialog &Ready(bool saving) {
+    static ReadyDialog ready[2];
+    return ready[saving ? 1 : 0];
+}
+
+// After each dialog, the next of each kind the player has opened is made again, one at a time
+// when the program is idle: a dialog starts where the last one left off (Qt's dialogs remember
+// the folder and its history), so one made before it would not.
+void MakeDialogsAhead() {
+    static int round = 0;
+    ++round;
+    for (const bool saving : {false, true}) {
+        ReadyDialog &ready = Ready(saving);
+        delete ready.dialog.data();
+        if (ready.title.isNull())
+            continue;
+        if (!MakeAheadWhenIdle([saving, made = round] {
+                ReadyDialog &next = Ready(saving);
+                if (made != round || next.dialog)
+                    return;
+                next.language = GameLanguage();
+                next.dialog = MakeFileDialog(saving, nullptr, next.title, next.filter).release();
+                // Everything that does not wait for the screen is done now.
+                next.dialog->ensurePolished();
+                if (QLayout *layout = next.dialog->layout())
+                    layout->activate();
+            }))
+            return;
+    }
+}
+
+QString ShowFileDialog(bool saving, const QString &title, const QString &filter) {
+    std::unique_ptr<QFileDialog> dialog;
+    ReadyDialog &ready = Ready(saving);
+    if (ready.dialog && ready.title == title && ready.filter == filter &&
+        ready.language == GameLanguage()) {
+        dialog.reset(ready.dialog.data());
+        ready.dialog = nullptr;
+        dialog->setParent(DialogParent(), dialog->windowFlags());
+    } else {
+        dialog = MakeFileDialog(saving, DialogParent(), title, filter);
+    }
+    ready.title = title;
+    ready.filter = filter;
+    // The folder's files as they are now: a dialog made ahead has read none of them yet.
+    ListFoldersOf(*dialog);
+    KeepInSight(dialog.get());
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    const QString file = accepted ? dialog->selectedFiles().value(0) : QString();
+    dialog.reset();
+    MakeDialogsAhead();
+    return file;
+}
 } // namespace
 
 void KeepInSight(QWidget *window) {
@@ -202,35 +287,13 @@ bool StrToInt(const QString &text, qint32 &value) {
 QString OpenFileDialog(const QString &title, const QString &filter) {
     if (Hooks().fileDialog)
         return Hooks().fileDialog(false, title, filter);
-    // Any name is taken as typed, a missing file too: the game answers that one itself. Qt's own
-    // dialog, because the desktops' dialogs insist on a file that exists when opening.
-    QFileDialog dialog(DialogParent(), title, QString(), filter);
-    dialog.setFont(WithFallbacks(dialog.font()));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    ShowColumnsWhole(dialog);
-    ListFoldersOf(dialog);
-    KeepInSight(&dialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.selectedFiles().value(0);
+    return ShowFileDialog(false, title, filter);
 }
 
 QString SaveFileDialog(const QString &title, const QString &filter) {
     if (Hooks().fileDialog)
         return Hooks().fileDialog(true, title, filter);
-    QFileDialog dialog(DialogParent(), title, QString(), filter);
-    dialog.setFont(WithFallbacks(dialog.font()));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // The game asks nothing before overwriting a saved game.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    ShowColumnsWhole(dialog);
-    ListFoldersOf(dialog);
-    KeepInSight(&dialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.selectedFiles().value(0);
+    return ShowFileDialog(true, title, filter);
 }
 
 bool StartNewCopy() {

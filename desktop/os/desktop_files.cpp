@@ -29,6 +29,10 @@ void ActivateWhenHidden(QWidget *) {}
 
 void ListFoldersOf(QFileDialog &) {}
 
+bool MakeAheadWhenIdle(std::function<void()>) {
+    return false;
+}
+
 void ShowMainWindow(QWidget *window) {
     window->show();
 }

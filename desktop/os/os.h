@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <QStringList>
+#include <functional>
 
 // The command line's answer where the player sees it: standard output or standard error.
 void WriteAnswer(bool error, const QString &text);
@@ -26,6 +27,12 @@ void ActivateWhenShown(QWidget *window);
 // window left, or else the main window. A desktop's window manager does so itself; a browser's
 // Qt leaves no window active.
 void ActivateWhenHidden(QWidget *window);
+
+// Where Qt takes longer than a frame to build a file dialog (the browser's Qt, which also reads a
+// folder only when asked), the next one is made ahead: `make` runs on the program's own loop once
+// the player leaves it nothing to do, and the answer is true. On a desktop each dialog is made
+// when it is asked for: nothing runs, and the answer is false.
+bool MakeAheadWhenIdle(std::function<void()> make);
 
 // The families the windows name, each with the free font that stands in for it where the
 // system lacks it: on Linux always, on Windows where that Windows has no such font.

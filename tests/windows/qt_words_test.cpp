@@ -1,6 +1,7 @@
 // What Qt itself draws for the game speaks the game's language: the file dialogs, their file
-// list's headings shown whole, an edit box's menu; and a message box is wide enough for its
-// caption, however short its message.
+// list's headings shown whole, an edit box's menu; a file dialog opened again opens as the first
+// did and lists the folder as it is by then; and a message box is wide enough for its caption,
+// however short its message.
 #include "core/language.h"
 #include "desktop/platform.h"
 #include "tests/support/harness.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -176,6 +178,98 @@ private slots:
             else
                 QVERIFY2(!HasCyrillic(word), qPrintable(word));
         }
+    }
+
+    // Opened again (in a browser, the dialog made while the player did nothing), a file dialog
+    // opens as the first one did, in either language: the same caption, window, size, folder
+    // and an empty name; and it lists the folder as it is now, with a game come in since and one
+    // written over at its new size.
+    void fileDialogOpenedAgainShowsTheFolderAsItIsNow_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("saving");
+        QTest::newRow("ru save") << "ru" << true;
+        QTest::newRow("ru load") << "ru" << false;
+        QTest::newRow("en save") << "en" << true;
+        QTest::newRow("en load") << "en" << false;
+    }
+    void fileDialogOpenedAgainShowsTheFolderAsItIsNow() {
+        QFETCH(QString, language);
+        QFETCH(bool, saving);
+        QVERIFY(SetGameLanguage(language));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        auto write = [&](const QString &name, int size) {
+            QFile file(dir.filePath(name));
+            return file.open(QIODevice::WriteOnly) && file.write(QByteArray(size, 'x')) == size;
+        };
+        QVERIFY(write(QStringLiteral("старая.tri"), 10));
+        // The folder the player was in last, where Qt opens the next dialog.
+        QFileDialog(nullptr, QString(), dir.path());
+
+        struct Seen {
+            QString title;
+            QWidget *over = nullptr;
+            QSize size;
+            QString folder;
+            QString name;
+            QStringList files;
+            qint64 oldSize = -1;
+        };
+        auto look = [&] {
+            Seen seen;
+            const QString title = QStringLiteral("Игра");
+            const QString filter = QStringLiteral("*.tri");
+            const bool shown = OnDialog<QFileDialog>(
+                [&] { saving ? SaveFileDialog(title, filter) : OpenFileDialog(title, filter); },
+                [&](QFileDialog *dialog) {
+                    seen.title = dialog->windowTitle();
+                    seen.over = dialog->parentWidget();
+                    seen.size = dialog->size();
+                    seen.folder = dialog->directory().absolutePath();
+                    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                    seen.name = name ? name->text() : QStringLiteral("(no name box)");
+                    auto *list = dialog->findChild<QTreeView *>();
+                    auto *model = dialog->findChild<QFileSystemModel *>();
+                    if (!list || !model)
+                        return;
+                    auto listed = [&] {
+                        QStringList files;
+                        const QModelIndex root = list->rootIndex();
+                        for (int row = 0; row < list->model()->rowCount(root); ++row)
+                            files << list->model()->index(row, 0, root).data().toString();
+                        files.sort();
+                        return files;
+                    };
+                    // On a desktop the folder is read in a thread of its own.
+                    static_cast<void>(QTest::qWaitFor(
+                        [&] { return listed().size() >= QDir(dir.path()).entryList(
+                                          {filter}, QDir::Files).size(); },
+                        2000));
+                    seen.files = listed();
+                    seen.oldSize = model->size(model->index(dir.filePath(QStringLiteral("старая.tri"))));
+                });
+            if (!shown)
+                seen.title = QStringLiteral("(no dialog shown)");
+            return seen;
+        };
+
+        const Seen first = look();
+        QCOMPARE(first.title, QStringLiteral("Игра"));
+        QCOMPARE(first.files, QStringList{QStringLiteral("старая.tri")});
+        QCOMPARE(first.oldSize, 10);
+        // The player does nothing a while; then a game comes into the folder and another is
+        // written over, as a browser player's upload does without any dialog.
+        QTest::qWait(800);
+        QVERIFY(write(QStringLiteral("старая.tri"), 2000));
+        QVERIFY(write(QStringLiteral("новая.tri"), 30));
+        const Seen again = look();
+        QCOMPARE(again.title, first.title);
+        QCOMPARE(again.over, first.over);
+        QCOMPARE(again.size, first.size);
+        QCOMPARE(again.folder, first.folder);
+        QCOMPARE(again.name, QString());
+        QCOMPARE(again.files, (QStringList{QStringLiteral("новая.tri"), QStringLiteral("старая.tri")}));
+        QCOMPARE(again.oldSize, 2000);
     }
 
     // "File saved" and "File loaded" are narrower than the caption: the box is not.

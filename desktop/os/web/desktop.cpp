@@ -13,6 +13,7 @@
 #include <QFileSystemModel>
 #include <QEventLoop>
 #include <QFont>
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
@@ -20,6 +21,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <emscripten.h>
+#include <functional>
 
 namespace {
 // Where the file dialogs open: the folder the browser keeps for this page.
@@ -63,6 +65,18 @@ EM_JS(void, StartGameInPage, (const char *language), {
 });
 
 EM_JS(void, ShowGameEnded, (), { Module.tritoniaEnded(); });
+
+// What waits for the browser's word that it has nothing else to do, by the number asked.
+QHash<int, std::function<void()>> &IdleWork() {
+    static QHash<int, std::function<void()>> work;
+    return work;
+}
+
+// Asks the browser for that word (a browser without it: a moment later).
+EM_JS(void, AskForIdleTime, (int asked), {
+    const ask = window.requestIdleCallback || ((callback) => setTimeout(callback, 300));
+    ask(() => _tritonia_idle_time(asked));
+});
 } // namespace
 
 void InstallFontSubstitutions() {
@@ -154,6 +168,20 @@ void ListFoldersOf(QFileDialog &dialog) {
     };
     list(dialog.directory().absolutePath());
     QObject::connect(&dialog, &QFileDialog::directoryEntered, model, list);
+}
+
+// The browser's word, on its own stack: the work goes to the program's own loop, where a window
+// waiting meanwhile runs it (and could open another window that waits in turn).
+extern "C" EMSCRIPTEN_KEEPALIVE void tritonia_idle_time(int asked) {
+    if (std::function<void()> work = IdleWork().take(asked))
+        QTimer::singleShot(0, qApp, std::move(work));
+}
+
+bool MakeAheadWhenIdle(std::function<void()> make) {
+    static int asked = 0;
+    IdleWork().insert(++asked, std::move(make));
+    AskForIdleTime(asked);
+    return true;
 }
 
 void ShowMainWindow(QWidget *window) {
