@@ -92,7 +92,7 @@ def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build-web"
     loads = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     site = os.path.join(build, "site")
-    page = ["index.html", "tritonia.js", "tritonia.wasm", "tritonia.png"]
+    page = ["index.html", "page.js", "tritonia.js", "tritonia.wasm", "tritonia.png"]
     raw, packed = sizes(site, page)
     floor_raw, floor = sizes(os.path.join(build, "checks"), ["nested_windows.js",
                                                              "nested_windows.wasm"])
