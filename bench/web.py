@@ -9,6 +9,8 @@ beside the same for a small Qt Widgets program built the same way (build-web/che
 a dialog and a message box with asyncify and -Os), the floor any Qt page starts from. The time
 is from the start of navigation to the name dialog being shown, in headless Chromium on this
 machine, over several fresh loads (the browser's cache emptied each time); the median is given.
+The same is then measured with Chromium's CPU slowed four times, as on a mid-range phone, for a
+first visit and for the next one, which the page's service worker starts from its kept files.
 
 The answers to the player's input are the desktop benchmark's own (bench/game.cpp "respond",
 built for the browser into build-web/checks/bench_game): from the input to the first paint of
@@ -66,6 +68,26 @@ def time_to_name_dialog(folder, loads):
     return times
 
 
+def start_on_a_phone(folder, loads):
+    """The time to the name dialog with the CPU slowed four times, as a mid-range phone runs
+    the page: on a first visit (a new browser profile, nothing kept), and on the next visit,
+    which the service worker starts from the files it kept. Seconds, one pair a load."""
+    first, kept = [], []
+    with browser_test.served(folder) as address:
+        for _ in range(loads):
+            with browser_test.chromium("/tmp") as driver:
+                driver.set_script_timeout(120)
+                driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
+                driver.get(address + "?lang=ru")
+                first.append(driver.execute_async_script(UNTIL_NAME_DIALOG) / 1000)
+                driver.execute_async_script(
+                    "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done());")
+                driver.execute_cdp_cmd("Network.clearBrowserCache", {})
+                driver.get(address + "?lang=ru")
+                kept.append(driver.execute_async_script(UNTIL_NAME_DIALOG) / 1000)
+    return first, kept
+
+
 def answers_in_browser(build, runs):
     """Each answer's times in ms, first (in a fresh game) and later, over the runs."""
     # With Emscripten as scripts/web.sh runs it.
@@ -92,7 +114,7 @@ def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build-web"
     loads = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     site = os.path.join(build, "site")
-    page = ["index.html", "page.js", "tritonia.js", "tritonia.wasm", "tritonia.png"]
+    page = ["index.html", "page.js", "fit.js", "tritonia.js", "tritonia.wasm", "tritonia.png"]
     raw, packed = sizes(site, page)
     floor_raw, floor = sizes(os.path.join(build, "checks"), ["nested_windows.js",
                                                              "nested_windows.wasm"])
@@ -102,6 +124,11 @@ def main():
     times = time_to_name_dialog(site, loads)
     print("the name dialog after %.2f s (median of %d loads: %s)"
           % (statistics.median(times), loads, ", ".join("%.2f" % t for t in times)))
+    first, kept = start_on_a_phone(site, loads)
+    print("on a phone's CPU (4 times slower): the name dialog after %.2f s on a first visit "
+          "(%s), %.2f s from the kept files (%s)" % (
+              statistics.median(first), ", ".join("%.2f" % t for t in first),
+              statistics.median(kept), ", ".join("%.2f" % t for t in kept)))
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 0
     if runs:
         answers = answers_in_browser(build, runs)

@@ -18,6 +18,12 @@ const words = {
 }[language];
 document.documentElement.lang = language;
 document.title = words.title;
+// Installed on a phone, the game has its name in the page's language.
+document.getElementById("manifest").href = "manifest-" + language + ".webmanifest";
+// Kept for a start with no network (a service worker needs https:, or http: on this machine).
+if ("serviceWorker" in navigator)
+  navigator.serviceWorker.register("sw.js").catch((error) => console.error(
+    "tritonia: the page is not kept for a start without network: " + error));
 const element = (id) => document.getElementById(id);
 element("status").textContent = words.loading;
 element("saves-title").textContent = words.saves;
@@ -118,6 +124,7 @@ if (query.has("ended")) {
   screen.hidden = false;
   createQtAppInstance(config).then((module) => {
     game = module;
+    followPage(module, screen);
     element("status").hidden = true;
     element("saves").hidden = false;
     showSavedGames();

@@ -665,6 +665,7 @@ CHECKS = {"nested_windows": nested_windows, "name_dialog": name_dialog,
           "death": death, "test_programs": test_programs}
 # What runs when no check is named.
 DEFAULT_CHECKS = ["nested_windows", "name_dialog", "play_ru", "play_en", "death",
+                  "phone_portrait", "phone_landscape", "tablet", "desktop", "installed_offline",
                   "test_programs"]
 
 
@@ -672,6 +673,8 @@ def main():
     if len(sys.argv) < 3:
         print(__doc__, file=sys.stderr)
         return 2
+    import phone_test
+    CHECKS.update(phone_test.CHECKS)
     build, out = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     os.makedirs(out, exist_ok=True)
     names = sys.argv[3:] or DEFAULT_CHECKS

@@ -4,6 +4,7 @@
 // that says so.
 #include "desktop/os/carried_fonts.h"
 #include "desktop/os/os.h"
+#include "desktop/os/web/fit.h"
 #include "desktop/platform.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ namespace {
 // Where the file dialogs open: the folder the browser keeps for this page.
 constexpr char savedGamesFolder[] = "/home/web_user/tritonia";
 
+// clang-format off
 // The browser's storage as a folder (mounted and read in before main, packaging/web/
 // saved-games.js), written back after each save. Writing is asynchronous in the browser; the
 // game waits for it, so "Файл успешно сохранён" is shown only once the file is kept.
@@ -77,6 +79,7 @@ EM_JS(void, AskForIdleTime, (int asked), {
     const ask = window.requestIdleCallback || ((callback) => setTimeout(callback, 300));
     ask(() => _tritonia_idle_time(asked));
 });
+// clang-format on
 } // namespace
 
 void InstallFontSubstitutions() {
@@ -155,7 +158,37 @@ void ActivateWhenHidden(QWidget *window) {
     });
 }
 
+namespace {
+// The dialogs show the folder of saved games alone: no other folders, no way out of it, nothing
+// of the page's own file system, and small enough for a phone's screen.
+void ConfineToSavedGames(QFileDialog &dialog) {
+    const QString folder = QString::fromUtf8(savedGamesFolder);
+    dialog.setSidebarUrls({});
+    dialog.setFilter(QDir::Files | QDir::NoDotAndDotDot);
+    dialog.setViewMode(QFileDialog::List);
+    for (const char *name :
+         {"sidebar", "lookInLabel", "lookInCombo", "backButton", "forwardButton", "toParentButton",
+          "newFolderButton", "listModeButton", "detailModeButton"})
+        if (auto *widget = dialog.findChild<QWidget *>(QString::fromLatin1(name)))
+            widget->hide();
+    if (QDir::cleanPath(dialog.directory().absolutePath()) != folder)
+        dialog.setDirectory(folder);
+    if (!dialog.property("tritoniaConfined").toBool()) {
+        dialog.setProperty("tritoniaConfined", true);
+        // A folder's name typed into the name box ("..") opens that folder: the dialog comes
+        // back to the saved games at once.
+        QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog,
+                         [&dialog, folder](const QString &entered) {
+                             if (QDir::cleanPath(entered) != folder)
+                                 dialog.setDirectory(folder);
+                         });
+    }
+    dialog.resize(360, 240);
+}
+} // namespace
+
 void ListFoldersOf(QFileDialog &dialog) {
+    ConfineToSavedGames(dialog);
     auto *model = dialog.findChild<QFileSystemModel *>();
     if (!model)
         return;
@@ -185,6 +218,7 @@ bool MakeAheadWhenIdle(std::function<void()> make) {
 }
 
 void ShowMainWindow(QWidget *window) {
+    FitGameToPage();
     // setVisible() rather than show(): for a main window, show() in a browser fills the page.
     const QRect page = window->screen()->availableGeometry();
     window->move(page.center() - window->rect().center());

@@ -1,8 +1,13 @@
 // What is on the page's screen, for the page's own checks (tests/web): every window shown, with
 // the texts and places of its labels, buttons, boxes and menus, as a player sees them. Places are
-// in the screen's pixels, from the top left corner of the game's canvas. Reads, never changes.
+// in the page's CSS pixels, from the top left corner of the game's canvas, whatever the scale the
+// game is drawn at: where a tap lands. Each window gives its frame too, its title bar included.
+// Reads, never changes.
+#include "desktop/os/web/fit.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,15 +23,25 @@
 
 namespace {
 QJsonObject Place(const QString &name, const QString &text, const QRect &rect) {
-    return QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("text"), text},
-                       {QStringLiteral("x"), rect.x()}, {QStringLiteral("y"), rect.y()},
+    return QJsonObject{{QStringLiteral("name"), name},      {QStringLiteral("text"), text},
+                       {QStringLiteral("x"), rect.x()},     {QStringLiteral("y"), rect.y()},
                        {QStringLiteral("w"), rect.width()}, {QStringLiteral("h"), rect.height()}};
+}
+
+// The page's pixels of a place in the game's, from the screen's top left corner.
+QRect OnPage(const QScreen *screen, const QRect &rect) {
+    const qreal scale = PageScale();
+    const QPointF from = QPointF(rect.topLeft() - screen->geometry().topLeft()) * scale;
+    const QPointF to = QPointF(rect.topLeft() + QPoint(rect.width(), rect.height()) -
+                               screen->geometry().topLeft()) *
+                       scale;
+    return QRect(QPoint(qRound(from.x()), qRound(from.y())),
+                 QPoint(qRound(to.x()) - 1, qRound(to.y()) - 1));
 }
 
 // The screen's own places start where the canvas stands in the page.
 QRect OnScreen(const QWidget *widget, const QRect &rect) {
-    return rect.translated(widget->mapToGlobal(QPoint(0, 0)) -
-                           widget->screen()->geometry().topLeft());
+    return OnPage(widget->screen(), rect.translated(widget->mapToGlobal(QPoint(0, 0))));
 }
 
 // The menu's entries, each where a click opens it; a menu of the menu bar by the menu's name.
@@ -71,13 +86,45 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char *tritonia_shown() {
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (!window->isVisible())
             continue;
-        QJsonObject shown = Place(window->objectName(), window->windowTitle(),
-                                  OnScreen(window, window->rect()));
-        shown.insert(QStringLiteral("class"), QString::fromLatin1(window->metaObject()->className()));
+        QJsonObject shown =
+            Place(window->objectName(), window->windowTitle(), OnScreen(window, window->rect()));
+        const QRect frame = OnPage(window->screen(), window->frameGeometry());
+        shown.insert(QStringLiteral("frame"), QJsonObject{{QStringLiteral("x"), frame.x()},
+                                                          {QStringLiteral("y"), frame.y()},
+                                                          {QStringLiteral("w"), frame.width()},
+                                                          {QStringLiteral("h"), frame.height()}});
+        shown.insert(QStringLiteral("class"),
+                     QString::fromLatin1(window->metaObject()->className()));
         shown.insert(QStringLiteral("active"), window == QApplication::activeWindow());
         shown.insert(QStringLiteral("items"), Items(window));
         windows.append(shown);
     }
     answer = QJsonDocument(windows).toJson(QJsonDocument::Compact);
+    return answer.constData();
+}
+
+// The smallest letters on the page now, in CSS pixels, and whose they are.
+extern "C" EMSCRIPTEN_KEEPALIVE const char *tritonia_smallest_text() {
+    static QByteArray answer;
+    qreal smallest = 0;
+    QString whose;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        for (QWidget *child : window->findChildren<QWidget *>()) {
+            if (!child->isVisibleTo(window))
+                continue;
+            const auto *label = qobject_cast<const QLabel *>(child);
+            const auto *button = qobject_cast<const QAbstractButton *>(child);
+            if (!(label && !label->text().isEmpty()) && !(button && !button->text().isEmpty()))
+                continue;
+            const qreal size = QFontInfo(child->font()).pixelSize() * PageScale();
+            if (smallest == 0 || size < smallest) {
+                smallest = size;
+                whose = window->objectName() + QLatin1Char(' ') + child->objectName();
+            }
+        }
+    }
+    answer = QStringLiteral("%1 px (%2)").arg(smallest, 0, 'f', 1).arg(whose).toUtf8();
     return answer.constData();
 }
