@@ -127,6 +127,26 @@ class TouchScreen(bt.Screen):
                 self.driver.execute_cdp_cmd("Input.insertText", {"text": " "})
             self.driver.execute_cdp_cmd("Input.insertText", {"text": word})
 
+    def compose(self, word):
+        """A word composed as an Android keyboard composes it, letter by letter, then committed."""
+        for end in range(1, len(word) + 1):
+            self.driver.execute_cdp_cmd("Input.imeSetComposition", {
+                "text": word[:end], "selectionStart": end, "selectionEnd": end})
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": word})
+
+    def drag(self, item, dx, dy, steps=8):
+        """A finger put on the item and moved by dx, dy before it is lifted."""
+        left, top, _, _ = self.canvas()
+        x, y = left + item["x"] + item["w"] / 2, top + item["y"] + item["h"] / 2
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        for step in range(1, steps + 1):
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+                "type": "touchMove",
+                "touchPoints": [{"x": x + dx * step / steps, "y": y + dy * step / steps}]})
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": "touchEnd", "touchPoints": []})
+
     def backspace(self, times):
         """The keyboard's Backspace key, as many times."""
         for _ in range(times):
@@ -166,16 +186,85 @@ def menu_entry(screen, menu, entry):
     screen.click(screen.item(popup, entry))
 
 
-def file_dialog(screen, entry, name):
-    """Файл > entry, the name typed into the dialog's name box, the keyboard's Enter."""
+def file_dialog(screen, entry, name, from_list=False):
+    """Файл > entry, the name typed into the dialog's name box (or its file tapped in the
+    dialog's list), the keyboard's Enter."""
     menu_entry(screen, "N1", entry)
     dialog = screen.active("QFileDialog")
-    screen.click(screen.item(dialog, "fileNameEdit"))
-    screen.type_words(name)
+    if from_list:
+        # The folder of saved games alone: no other folder is listed.
+        rows = [item["text"] for item in dialog["items"] if item["name"] == "row"]
+        assert name in rows and all(row.endswith(".tri") for row in rows), rows
+        screen.click(screen.item(dialog, "row", name))
+    else:
+        screen.click(screen.item(dialog, "fileNameEdit"))
+        screen.type_words(name)
     screen.wait("the name in the box", lambda _: screen.text("QFileDialog", "fileNameEdit") == name)
     screen.enter()
     screen.gone("QFileDialog")
     return dialog
+
+
+def more_by_touch(screen, language):
+    """The rest a finger does: the speed controls, the market's tabs, the secret spot and its
+    code, a ship bought, and the hiring window's scroll bar dragged and tapped."""
+    main = screen.alone("TForm1")
+    screen.click(screen.item(main, "Label33"))
+    first = screen.date()
+    screen.wait("a day passing at 4x", lambda _: screen.date() != first, 15)
+    screen.click(screen.item(screen.alone("TForm1"), "Label31"))
+
+    market = screen.open(screen.item(screen.alone("TForm1"), "Button6"), "TForm11")
+    tabs = [item for item in market["items"] if item["name"] == "tab"]
+    assert len(tabs) == 3, tabs
+    screen.click(tabs[1])
+    screen.wait("the gang's tab", lambda _: any(
+        item["name"] == "Button14" for item in screen.window("TForm11")["items"]))
+    screen.click(tabs[2])
+    screen.wait("the crimes' tab", lambda _: any(
+        item["name"] == "Button17" for item in screen.window("TForm11")["items"]))
+    screen.click(screen.item(screen.window("TForm11"), "Button13"))
+    screen.gone("TForm11")
+
+    codes = screen.open(screen.item(screen.alone("TForm1"), "Label34"), "TForm23")
+    screen.click(screen.item(codes, "Edit1"))
+    screen.type_words("gild-purse")
+    screen.wait("the code typed", lambda _: screen.text("TForm23", "Edit1") == "gild-purse")
+    screen.click(screen.item(codes, "Label2"))
+    screen.wait("the code taken", lambda _: screen.text("TForm23", "Edit1") == "")
+    screen.click(screen.item(codes, "Label3"))
+    screen.gone("TForm23")
+    screen.wait("the purse in the money", lambda _: bt.piastres(
+        screen.text("TForm1", "Label21")) >= 100000, 15)
+
+    shipyard = screen.open(screen.item(screen.alone("TForm1"), "Button3"), "TForm4")
+    purchase = screen.open(screen.item(shipyard, "Button1"), "TForm10")
+    for attempt in range(5):
+        screen.click(screen.item(purchase, "Button1"))
+        try:
+            screen.gone("TForm10", 2)
+            break
+        except AssertionError:
+            if attempt == 4:
+                raise
+    hiring = screen.open(screen.item(screen.active("TForm4"), "Button4"), "TForm15")
+    thumb = screen.item(hiring, "ScrollBar1 thumb")
+    screen.drag(thumb, 25, 0)
+    dragged = screen.wait("the thumb dragged", lambda _: int(
+        screen.item(screen.window("TForm15"), "ScrollBar1 thumb")["text"]) > 0 and int(
+        screen.item(screen.window("TForm15"), "ScrollBar1 thumb")["text"]))
+    # A tap on the bar beyond the thumb moves it on.
+    bar = screen.item(screen.window("TForm15"), "ScrollBar1")
+    screen.click({"x": bar["x"] + bar["w"] - 20, "y": bar["y"], "w": 4, "h": bar["h"]})
+    screen.wait("the bar tapped", lambda _: int(
+        screen.item(screen.window("TForm15"), "ScrollBar1 thumb")["text"]) > dragged)
+    screen.click(screen.item(screen.window("TForm15"), "Button2"))
+    screen.gone("TForm15")
+    screen.click(screen.item(screen.active("TForm4"), "Button6"))
+    screen.gone("TForm4")
+    print("%s: by touch, the speed controls, the market's tabs, the secret spot and its code, a "
+          "sloop bought and the hiring window's scroll bar dragged to %d and tapped on"
+          % (screen.name, dragged))
 
 
 def smallest_text(screen):
@@ -194,12 +283,25 @@ def short_game(build, out, name):
         dialog = screen.active("TForm22", 60)
         assert not screen.item(dialog, "Edit1")["text"]
         screen.click(screen.item(dialog, "Edit1"))
-        screen.type_words(words["name"])
+        if name == "tablet":
+            # The first word composed, as Android keyboards send it, the rest committed whole.
+            first, rest = words["name"].split(" ", 1)
+            screen.wait("the keyboard", lambda _: driver.execute_script(
+                "return document.activeElement.tagName === 'INPUT'"), 10)
+            screen.compose(first)
+            screen.wait("the composed word", lambda _: screen.text("TForm22", "Edit1") == first)
+            screen.type_words(" " + rest)
+        else:
+            screen.type_words(words["name"])
         screen.wait("the name typed whole", lambda _: screen.text("TForm22", "Edit1") == words["name"])
         driver.save_screenshot(os.path.join(out, "%s_name.png" % name))
         screen.enter()
         screen.gone("TForm22")
         assert screen.text("TForm1", "Label18") == words["name"], screen.text("TForm1", "Label18")
+        if agent:
+            # The box's window closed: the keyboard goes away with it.
+            screen.wait("the keyboard gone", lambda _: driver.execute_script(
+                "return document.activeElement.tagName !== 'INPUT'"), 10)
         main = screen.alone("TForm1")
         frame = main["frame"]
         print("%s (%dx%d): the main window %dx%d at %d,%d, its frame %dx%d"
@@ -229,6 +331,9 @@ def short_game(build, out, name):
             screen.click(screen.item(found, leave))
             screen.gone(kind)
 
+        if name == "phone_portrait":
+            more_by_touch(screen, language)
+
         lender = screen.open(screen.item(screen.alone("TForm1"), "Button5"), "TForm6")
         amount = screen.open(screen.item(lender, "Button1"), "TForm8")
         # The box offers the most that may be borrowed: it is taken back first.
@@ -246,7 +351,7 @@ def short_game(build, out, name):
         screen.answer(words["saved"])
         listed = driver.execute_script("return savedGames()")
         assert words["file"] + ".tri" in listed, listed
-        dialog = file_dialog(screen, "N4", words["file"] + ".tri")
+        dialog = file_dialog(screen, "N4", words["file"] + ".tri", from_list=True)
         screen.answer(words["loaded"])
         assert screen.text("TForm1", "Label18") == words["name"]
         driver.save_screenshot(os.path.join(out, "%s_loaded.png" % name))

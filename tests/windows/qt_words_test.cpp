@@ -196,8 +196,16 @@ private slots:
         QFETCH(QString, language);
         QFETCH(bool, saving);
         QVERIFY(SetGameLanguage(language));
+#ifdef Q_OS_WASM
+        // A browser's dialogs show the folder of saved games alone: the games are put there,
+        // after whatever the test program saved before.
+        const QDir dir(QStringLiteral("/home/web_user/tritonia"));
+        for (const QString &saved : dir.entryList(QDir::Files))
+            QVERIFY(QFile::remove(dir.filePath(saved)));
+#else
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
+#endif
         auto write = [&](const QString &name, int size) {
             QFile file(dir.filePath(name));
             return file.open(QIODevice::WriteOnly) && file.write(QByteArray(size, 'x')) == size;

@@ -16,6 +16,10 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTabBar>
 #include <QScreen>
 #include <QWidget>
 #include <emscripten.h>
@@ -72,8 +76,42 @@ QJsonArray Items(const QWidget *window) {
             AddActions(items, bar, bar->actions(),
                        [bar](QAction *action) { return bar->actionGeometry(action); });
             continue;
-        } else if (!qobject_cast<const QListView *>(child))
+        } else if (const auto *tabs = qobject_cast<const QTabBar *>(child)) {
+            // Each tab where a tap chooses it, by its text.
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                items.append(Place(QStringLiteral("tab"), tabs->tabText(tab),
+                                   OnScreen(tabs, tabs->tabRect(tab))));
             continue;
+        } else if (const auto *bar = qobject_cast<const QScrollBar *>(child)) {
+            // The bar, and its thumb by the name "thumb" and the bar's value as its text.
+            QStyleOptionSlider option;
+            option.initFrom(bar);
+            option.orientation = bar->orientation();
+            option.minimum = bar->minimum();
+            option.maximum = bar->maximum();
+            option.sliderPosition = bar->sliderPosition();
+            option.sliderValue = bar->value();
+            option.singleStep = bar->singleStep();
+            option.pageStep = bar->pageStep();
+            option.upsideDown = bar->invertedAppearance();
+            const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                             QStyle::SC_ScrollBarSlider, bar);
+            text = QString::number(bar->value());
+            items.append(Place(bar->objectName() + QStringLiteral(" thumb"), text,
+                               OnScreen(bar, thumb)));
+        } else if (const auto *list = qobject_cast<const QListView *>(child)) {
+            // The rows a tap chooses, by what they show.
+            if (const QAbstractItemModel *model = list->model())
+                for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+                    const QModelIndex index = model->index(row, 0, list->rootIndex());
+                    const QRect place = list->visualRect(index);
+                    if (!place.isEmpty() && list->viewport()->rect().intersects(place))
+                        items.append(Place(QStringLiteral("row"), index.data().toString(),
+                                           OnScreen(list->viewport(), place)));
+                }
+        } else {
+            continue;
+        }
         items.append(Place(child->objectName(), text, OnScreen(child, child->rect())));
     }
     return items;
