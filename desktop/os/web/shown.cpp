@@ -16,11 +16,11 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTabBar>
-#include <QScreen>
 #include <QWidget>
 #include <emscripten.h>
 #include <functional>
@@ -97,8 +97,8 @@ QJsonArray Items(const QWidget *window) {
             const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
                                                              QStyle::SC_ScrollBarSlider, bar);
             text = QString::number(bar->value());
-            items.append(Place(bar->objectName() + QStringLiteral(" thumb"), text,
-                               OnScreen(bar, thumb)));
+            items.append(
+                Place(bar->objectName() + QStringLiteral(" thumb"), text, OnScreen(bar, thumb)));
         } else if (const auto *list = qobject_cast<const QListView *>(child)) {
             // The rows a tap chooses, by what they show.
             if (const QAbstractItemModel *model = list->model())
