@@ -5,11 +5,11 @@
     <name>Crimes</name>
     <message>
         <source>Е-е-е, чувак %1 наши</source>
-        <translation>Ye-e-ah, dude, %1 in the bag</translation>
+        <translation>Ye-e-ah, mate, %1 in the bag</translation>
     </message>
     <message>
         <source>Йоуу, мы замутили целых %1!!</source>
-        <translation>Yo-o, we bagged a cool %1!!</translation>
+        <translation>Wa-hey, we bagged a cool %1!!</translation>
     </message>
     <message>
         <source>У нас плюс %1</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Пьяный бомж Вася</source>
-        <translation>Drunken tramp Billy</translation>
+        <translation>Billy the drunken tramp</translation>
     </message>
     <message>
         <source>Гаррик Бобсон</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>о. Святого Роджера</source>
-        <translation>St. Roger</translation>
+        <translation>St Roger</translation>
     </message>
     <message>
         <source>о. Акулий Клык</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>о. Святой Виктории</source>
-        <translation>St. Victoria</translation>
+        <translation>St Victoria</translation>
     </message>
 </context>
 <context>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; не является целым числом</source>
-        <translation>&quot;%1&quot; is not a valid integer value</translation>
+        <translation>&quot;%1&quot; is not a whole number</translation>
     </message>
 </context>
 <context>
@@ -366,7 +366,7 @@ Getting your boots clean cost you 2 piastres!</translation>
     </message>
     <message>
         <source>Подскользнулся, упал, очнулся... а 20 пиастров куда-то улетели</source>
-        <translation>You slipped, fell, came round... and woke up 20 piastres lighter</translation>
+        <translation>You slipped, fell, came round... and 20 piastres had vanished</translation>
     </message>
     <message>
         <source>Файлы игры &quot;Тритония&quot; (*.tri)</source>
@@ -374,7 +374,7 @@ Getting your boots clean cost you 2 piastres!</translation>
     </message>
     <message>
         <source>Вы совсем упали духом. Врач сказал, что вам осталось жить 4 дня...</source>
-        <translation>You have lost all heart. The doctor says you have 4 days to live...</translation>
+        <translation>Your spirits have hit rock bottom. The doctor gives you 4 days to live...</translation>
     </message>
     <message>
         <source>Умер...</source>
@@ -382,7 +382,7 @@ Getting your boots clean cost you 2 piastres!</translation>
     </message>
     <message>
         <source>Что-то настроения нет, умереть что-ли?!</source>
-        <translation>Not in the mood at all... why not just die?!</translation>
+        <translation>Feeling so low... might as well just die?!</translation>
     </message>
     <message>
         <source>Сохранить игру</source>
@@ -520,7 +520,7 @@ Getting your boots clean cost you 2 piastres!</translation>
     </message>
     <message>
         <source>Длинноствольный - 100</source>
-        <translation>Long-barrel - 100</translation>
+        <translation>Long musket - 100</translation>
     </message>
     <message>
         <source>Двустволка - 150</source>
@@ -532,7 +532,7 @@ Getting your boots clean cost you 2 piastres!</translation>
     </message>
     <message>
         <source>* АК - 47 * - 500</source>
-        <translation>* AK - 47 * - 500</translation>
+        <translation>* AK-47 * - 500</translation>
     </message>
     <message>
         <source>Банда</source>
@@ -540,7 +540,7 @@ Getting your boots clean cost you 2 piastres!</translation>
     </message>
     <message>
         <source>Организовать</source>
-        <translation>Organise</translation>
+        <translation>Start a gang</translation>
     </message>
     <message>
         <source>Распутить</source>
@@ -645,8 +645,8 @@ Getting your boots clean cost you 2 piastres!</translation>
     <message>
         <source>Поиск...
 Ищу...</source>
-        <translation>Looking...
-Searching...</translation>
+        <translation>Searching...
+Scouting...</translation>
     </message>
     <message>
         <source>Принять в банду</source>
@@ -720,7 +720,7 @@ Searching...</translation>
     </message>
     <message>
         <source>Почини свой корабль для дальнейших плаваний</source>
-        <translation>Mend your ship for the voyages ahead</translation>
+        <translation>Repair your ship for the voyages ahead</translation>
     </message>
     <message>
         <source>Паруса - </source>
@@ -793,7 +793,7 @@ Looting their poor little tub, you scraped together 456 piastres</translation>
     <message>
         <source>Вдруг напали пираты, вы их порвали, как тузик грелку
 В сундуке нашли 3500  пиастров</source>
-        <translation>Pirates out of nowhere! You tore them to shreds like a puppy with a slipper
+        <translation>Pirates out of nowhere! You made mincemeat of them
 In their chest you found 3,500 piastres</translation>
     </message>
     <message>
@@ -832,7 +832,7 @@ She needs serious repairs!
 
 </source>
         <translation>
-Cargo delivered, job done!
+Cargo delivered safe and sound!
 
 </translation>
     </message>
@@ -920,7 +920,7 @@ You&apos;ll help captains unload their ships!</translation>
     </message>
     <message>
         <source>Ответить</source>
-        <translation>Answer</translation>
+        <translation>Reply</translation>
     </message>
     <message>
         <source>У меня есть для вас выгодное предложение.
@@ -937,7 +937,7 @@ I&apos;ll pay well: %2 when you land there</translation>
 Ты должен будешь привезти груз на
 %1. Ну как согласен?
 Разумеется небесплатно, с меня будет %2</source>
-        <translation>Look... I&apos;ve got a job for you.
+        <translation>Look... I&apos;ve got an errand for you.
 You carry a cargo to
 %1. Deal?
 I&apos;ll make it worth your while: %2</translation>
@@ -947,7 +947,7 @@ I&apos;ll make it worth your while: %2</translation>
 Мне нужно, чтоб мой груз оказался на 
 %1 через пару дней, поможешь?
 С меня причитается %2</source>
-        <translation>Hey, dude, I&apos;ve got business for you!
+        <translation>Oi, mate, I&apos;ve got business for you!
 I need my cargo to get to
 %1 in a couple of days, can you help?
 It&apos;s worth %2 to me</translation>
@@ -958,7 +958,7 @@ It&apos;s worth %2 to me</translation>
 %1 сможешь?
 Тогда принамайся за дело !</source>
         <translation>Hey, lad, fancy earning %2?
-Then listen here: can you take a cargo
+Listen up: can you take a cargo
 to %1?
 Then get cracking!</translation>
     </message>
@@ -999,20 +999,20 @@ I reckon %2 should do you</translation>
         <source>ЦЕЛЬ - вы должны купить самый крутой 
 корабль, заработать 500000 пиастров, 
 организовать банду из семи человек.</source>
-        <translation>GOAL - buy the meanest ship afloat,
+        <translation>GOAL: buy the meanest ship afloat,
 make 500,000 piastres and put
 together a gang of seven.</translation>
     </message>
     <message>
         <source>НАВИГАЦИЯ.</source>
-        <translation>GETTING AROUND.</translation>
+        <translation>GETTING AROUND</translation>
     </message>
     <message>
         <source>а) Работа - место получения новой 
 работы. Работу вам дадут, если вы 
 подходите под её требования и у вас 
 хватает очков рейтинга.</source>
-        <translation>a) Jobs - where you find new work.
+        <translation>a) Jobs – where you find new work.
 You&apos;ll get a job if you meet its
 requirements and have enough
 rating points.</translation>
@@ -1023,7 +1023,7 @@ rating points.</translation>
 работу. Здесь же, если у вас есть 
 корабль, можно договориться с купцом 
 и отвезти его товар на другой остров.</source>
-        <translation>b) Shop - sells the things you need
+        <translation>b) Shop – sells the things you need
 to land a better job. If you own
 a ship, you can also strike a deal
 here with a merchant to carry his
@@ -1041,7 +1041,7 @@ goods to another island.</translation>
 сначала продайте его. После покупки 
 корабля команду придётся нанимать 
 заново. Цены указаны примерные.</source>
-        <translation>c) Shipyard - here you buy ships,
+        <translation>c) Shipyard – here you buy ships,
 repair and sell them, and hire and
 fire sailors. The ships range from
 a sloop to a frigate, and there are
@@ -1059,7 +1059,7 @@ approximate.</translation>
 Четыре развлечения только поднимают 
 настроение, а ещё четыре могут 
 принести и немного денег.</source>
-        <translation>d) Entertainment - no explanation
+        <translation>d) Entertainment – no explanation
 needed. Four pastimes just lift
 your mood, and four more may win
 you a little money as well.</translation>
@@ -1070,7 +1070,7 @@ you a little money as well.</translation>
 вклад - на 5% в неделю. Пока вы не 
 вернёте долг, новых денег ростовщик 
 в долг не даст.</source>
-        <translation>e) Moneylender - the 17th century&apos;s
+        <translation>e) Moneylender – the 17th century&apos;s
 answer to a bank. Debts grow by
 10% a week, deposits by 5% a week.
 Until you pay off your debt, he
@@ -1085,7 +1085,7 @@ won&apos;t lend you another coin.</translation>
 придётся с кошельков и мобильных 
 телефонов, а до магазина ещё надо 
 дорасти.</source>
-        <translation>f) Market - let me say right away:
+        <translation>f) Market – let me say right away:
 it&apos;s not what you think. Nobody
 trades here; here you&apos;re a thief.
 Start a gang, recruit some men,
@@ -1106,7 +1106,7 @@ work your way up to shops.</translation>
 получит немного денег. Корабль в 
 плохом состоянии (паруса и корпус) в 
 море не выйдет, пока его не починят.</source>
-        <translation>g) Sea - the sea chart, where you
+        <translation>g) Sea – the sea chart, where you
 make your voyages. Agree on a cargo
 at the shop and sail to the island
 named; the ship&apos;s log at the foot
@@ -1128,7 +1128,7 @@ put to sea until she&apos;s repaired.</translation>
 3) Не играть в азартные игры, пока не 
 заработаете достаточно денег: выиграть 
 там трудно.</source>
-        <translation>TIPS FROM THE AUTHOR.
+        <translation>TIPS FROM THE AUTHOR
 Take my advice:
 1) Borrow as seldom as you can:
 the interest may outrun your pay.
@@ -1144,7 +1144,7 @@ there is hard.</translation>
 узнаете коды (много денег, лучший 
 корабль и многое другое), с которыми 
 играть станет ещё интереснее.</source>
-        <translation>ONE LAST THING.
+        <translation>ONE LAST THING
 Play the game through to the end:
 as a reward you&apos;ll learn the codes
 (lots of money, the best ship and
@@ -1285,11 +1285,11 @@ opens. Type in the codes you like:</translation>
     </message>
     <message>
         <source>ДА</source>
-        <translation>YES</translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>НЕТ</source>
-        <translation>NO</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Вы хотите начать новую игру?</source>
@@ -1397,15 +1397,15 @@ better job</translation>
         <translation>A set of textbooks for
 future businessmen
 and officers.
-How do you put a price
-up the right way? What
-if your ship is attacked?
-How do you whack dirty
+How do you put your
+prices up? What if
+your ship is attacked?
+How do you sink dirty
 pirates? And how do you
 turn pirate yourself?
 These books answer
-all that and many
-more questions...</translation>
+all that and plenty
+more...</translation>
     </message>
     <message>
         <source>Не пора ли вам устроиться на работу?</source>
@@ -1438,11 +1438,11 @@ more questions...</translation>
     </message>
     <message>
         <source>Покупка</source>
-        <translation>Purchase</translation>
+        <translation>Buy</translation>
     </message>
     <message>
         <source>Продажа</source>
-        <translation>Sale</translation>
+        <translation>Sell</translation>
     </message>
     <message>
         <source>Починка</source>
@@ -1488,7 +1488,7 @@ more questions...</translation>
     </message>
     <message>
         <source>Поиграть в песочнице - 5</source>
-        <translation>Play in the sandbox - 5</translation>
+        <translation>Play in the sandpit - 5</translation>
     </message>
     <message>
         <source>Поплавать в море - 10</source>
@@ -1688,7 +1688,7 @@ more questions...</translation>
     <name>TForm9</name>
     <message>
         <source>Уникальное !!! Выбери уникальный корабль!!!</source>
-        <translation>Unique!!! Choose a unique ship!!!</translation>
+        <translation>One of a kind!!! Pick a ship like no other!!!</translation>
     </message>
     <message>
         <source>Авианосный крейсер пр.1123 Москва</source>
@@ -1779,7 +1779,7 @@ more questions...</translation>
     </message>
     <message>
         <source>Длинноствольный мушкет</source>
-        <translation>Long-barrel musket</translation>
+        <translation>Long musket</translation>
     </message>
     <message>
         <source>Двустволка</source>
@@ -1791,7 +1791,7 @@ more questions...</translation>
     </message>
     <message>
         <source>АК - 47</source>
-        <translation>AK - 47</translation>
+        <translation>AK-47</translation>
     </message>
 </context>
 <context>

@@ -552,9 +552,8 @@ void Player::InstallHooks() {
 void Player::OnMessage(const QString &text) {
     ++messages_;
     // The conversion error quotes what was typed or read from a file, whatever it is.
-    static const QRegularExpression conversion(
-        QStringLiteral("^\"(.*)\" is not a valid integer value$"),
-        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression conversion(QStringLiteral("^\"(.*)\" is not a whole number$"),
+                                               QRegularExpression::DotMatchesEverythingOption);
     if (options_.english && !conversion.match(text).hasMatch())
         CheckEnglish(QStringLiteral("a message"), text);
     Trace(QStringLiteral("message \"%1\"").arg(QString(text).replace('\n', " / ")));

@@ -270,9 +270,9 @@ QStringList OpenEveryWindow(bool english) {
 }
 
 // The texts a window shows by turns: the six cargo offers with every island and the biggest
-// reward and the crime story with each of its endings, each put in its label, and the shop's
-// four descriptions, each shown as the player
-// picks the item his status sells.
+// reward, the crime story with each of its endings and the recruit search's words, each put in
+// its label, and the shop's four descriptions, each shown as the player picks the item his
+// status sells.
 QStringList ChangingTextProblems(bool english) {
     QStringList problems;
     for (int wording = 1; wording <= OfferWordingCount; ++wording)
@@ -301,6 +301,9 @@ QStringList ChangingTextProblems(bool english) {
             QCoreApplication::translate("TForm19", "\nЗадание успешно выполнено!\n\n"));
         problems << TextProblems(Form19, english);
     }
+    // The recruit search's words, typed out whole just before the count of those found.
+    Form13->Label1->setText(QCoreApplication::translate("TForm13", "Поиск...\nИщу..."));
+    problems << TextProblems(Form13, english);
     QPushButton *const items[4] = {Form3->Button5, Form3->Button6, Form3->Button7, Form3->Button8};
     for (int item = 1; item <= 4; ++item) {
         Game.StatusId = item;
@@ -529,7 +532,7 @@ private slots:
     // The help's goal names the Russian text's sum; the victory test is what decides the win.
     void theHelpsGoalKeepsItsSum() {
         const QStringList lines = HelpText();
-        const int goal = lines.indexOf(QStringLiteral("GOAL - buy the meanest ship afloat,"));
+        const int goal = lines.indexOf(QStringLiteral("GOAL: buy the meanest ship afloat,"));
         QVERIFY(goal > 0);
         const int end = lines.indexOf(lines.value(goal - 1), goal);
         QVERIFY(end > goal);
