@@ -42,6 +42,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -77,14 +78,32 @@ bool Related(const QWidget *a, const QWidget *b) {
     return a == b || a->isAncestorOf(b) || b->isAncestorOf(a);
 }
 
+// A word of a button written in capitals only, as English buttons never are: "YES" and "NO",
+// but not the initialisms "OK" and "AK" (the AK-47); empty when there is none.
+QString WordInCapitals(const QString &text) {
+    static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
+    for (auto match = word.globalMatch(text); match.hasNext();) {
+        const QString found = match.next().captured();
+        if (found == found.toUpper() && found != QLatin1String("OK") &&
+            found != QLatin1String("AK"))
+            return found;
+    }
+    return QString();
+}
+
 // What is wrong with the texts a window shows as it stands: a text that does not fit its
 // control, lies past the window's edge or under another control, and, in English, a Russian
-// letter anywhere but in an edit box.
+// letter anywhere but in a text box, or a button in capitals.
 QStringList TextProblems(QWidget *window, bool english) {
     QStringList problems;
     auto russian = [&](const QObject *object, const QString &text) {
         if (english && HasCyrillic(text))
             problems << QStringLiteral("%1 shows Russian: %2").arg(Where(window, object), text);
+    };
+    auto capitals = [&](const QObject *object, const QString &text) {
+        if (english && !WordInCapitals(text).isEmpty())
+            problems << QStringLiteral("%1 is a button in capitals: %2")
+                            .arg(Where(window, object), text);
     };
     // A line's height holds the font's whole ascent and descent, more than its letters reach:
     // a pixel over is no clipping.
@@ -141,6 +160,7 @@ QStringList TextProblems(QWidget *window, bool english) {
                 text);
         } else if (auto *radio = qobject_cast<QRadioButton *>(widget)) {
             russian(radio, radio->text());
+            capitals(radio, radio->text());
             fits(radio, radio->text(), QSize(radio->sizeHint().width(), 0), radio->size());
             ink(radio, QRect(QPoint(0, 0), QSize(radio->sizeHint().width(), radio->height())),
                 radio->text());
@@ -148,6 +168,7 @@ QStringList TextProblems(QWidget *window, bool english) {
             QString text = button->text();
             text.remove(QLatin1Char('&'));
             russian(button, text);
+            capitals(button, text);
             controls << Area{button, inWindow(button, button->rect()), text};
             if (text.isEmpty())
                 continue;
