@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QTranslator>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -351,6 +352,12 @@ int main(int argc, char *argv[]) {
     for (QWidget *window : AllForms())
         names << ClassOf(window);
 
+    // The English captions, given beside the Russian ones.
+    QTranslator toEnglish;
+    if (!english && !toEnglish.load(QStringLiteral(":/i18n/tritonia_en.qm"))) {
+        std::fprintf(stderr, "gallery: the English translation is missing\n");
+        return 1;
+    }
     std::printf("| window | picture |\n|---|---|\n");
     for (const QString &name : names) {
         opening = name;
@@ -406,8 +413,16 @@ int main(int argc, char *argv[]) {
         for (const QString &picture : files)
             pictures
                 << QStringLiteral("![%1](%2)").arg(name, QString(picture).replace(folder, shown));
-        std::printf("| `%s` %s | %s |\n", qPrintable(name),
-                    qPrintable(title.isEmpty() ? QString() : QStringLiteral("«%1»").arg(title)),
+        // The caption in English, in double quotes; the Russian one after it, in brackets.
+        QString caption;
+        if (!title.isEmpty()) {
+            const QString inEnglish =
+                english ? title : toEnglish.translate(qPrintable(name), qPrintable(title));
+            caption = QStringLiteral("\"%1\"").arg(inEnglish.isEmpty() ? title : inEnglish);
+            if (!english)
+                caption += QStringLiteral(" (%1)").arg(title);
+        }
+        std::printf("| `%s` %s | %s |\n", qPrintable(name), qPrintable(caption),
                     qPrintable(pictures.join(QLatin1Char(' '))));
     }
     DestroyForms();
