@@ -42,8 +42,8 @@ CommandLine ReadCommandLine(int argc, char *argv[]) {
         return {};
 
     // A core application only: the help must work without a display. It goes before the game's.
-    // It is told the program is "tritonia", so the help's usage line names the command, not the
-    // path it was started from.
+    // It is given the program's name as "tritonia", so the help's usage line names the command,
+    // not the path it was started from.
     char commandName[] = "tritonia";
     std::vector<char *> coreArgv(argv, argv + argc);
     coreArgv[0] = commandName;
@@ -53,9 +53,9 @@ CommandLine ReadCommandLine(int argc, char *argv[]) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral(
-        "Тритония (Tritonia): a penniless beggar in a Caribbean port of 1645 works, trades,\n"
+        "Tritonia (Тритония): a penniless beggar in a Caribbean port in 1645 works, trades,\n"
         "sails and runs a street gang while a day clock runs in real time.\n"
-        "Saved games (.tri) are saved and loaded from the game's menu \"Файл\" (\"File\")."));
+        "Games (.tri) are saved and loaded from the game's File menu (Файл in Russian)."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption language(
