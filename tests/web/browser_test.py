@@ -665,8 +665,8 @@ CHECKS = {"nested_windows": nested_windows, "name_dialog": name_dialog,
           "death": death, "test_programs": test_programs}
 # What runs when no check is named.
 DEFAULT_CHECKS = ["nested_windows", "name_dialog", "play_ru", "play_en", "death",
-                  "phone_portrait", "phone_landscape", "tablet", "desktop", "installed_offline",
-                  "test_programs"]
+                  "phone_portrait", "phone_landscape", "phone_small_landscape", "tablet", "desktop",
+                  "installed_offline", "test_programs"]
 
 
 def main():

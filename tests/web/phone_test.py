@@ -21,6 +21,8 @@ ANDROID_TABLET = ("Mozilla/5.0 (Linux; Android 13; SM-X700) AppleWebKit/537.36 (
 SCREENS = {
     "phone_portrait": (360, 640, 3, ANDROID_PHONE, "ru"),
     "phone_landscape": (844, 390, 3, ANDROID_PHONE, "en"),
+    # The smallest phone on its side, its browser's address bar taking 60 pixels of its 360.
+    "phone_small_landscape": (640, 300, 3, ANDROID_PHONE, "ru"),
     "tablet": (768, 1024, 2, ANDROID_TABLET, "ru"),
     "desktop": (1280, 800, 1, None, "en"),
 }

@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
 #include <algorithm>
 #include <cmath>
 #include <emscripten.h>
@@ -59,7 +60,9 @@ public:
         QScreen *screen = QGuiApplication::primaryScreen();
         if (!screen)
             return 1;
-        const QSizeF page = QSizeF(screen->availableGeometry().size()) * PageScale();
+        // The page's own size in CSS pixels, as the browser gives it, whatever the scale of now:
+        // a size worked back from the scaled screen would round differently at each scale.
+        const QSizeF page = QSizeF(screen->handle()->availableGeometry().size());
         qreal wanted = 1;
         for (const QWidget *window : QApplication::topLevelWidgets()) {
             if (!Counts(window) || window->width() <= 0 || window->height() <= 0)
