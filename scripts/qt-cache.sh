@@ -24,6 +24,46 @@ qt_cache_take() {   # WHAT PREFIX LOCK
   fi
 }
 
+# After a build of one kind succeeded, removes what earlier runs left of that kind in the cache:
+# the work folders of builds that failed, and the complete folders of other Qt versions and
+# options (each hundreds of MB). It runs while the kind's lock is held, so no build of the kind is
+# under way; a folder another run is building with (qt_cache_hold) is kept, and said so.
+qt_cache_clean() {   # PREFIX FOLDER...: the folder just built, then the kind's folders
+  local keep=$1 dir status
+  shift
+  for dir in "$@"; do
+    if [ ! -d "$dir" ] || [ "$dir" = "$keep" ]; then continue; fi
+    status=0
+    flock -n -E 75 -x "$dir" rm -rf "$dir" || status=$?
+    case $status in
+      0) echo "Qt cache: removed $dir" >&2 ;;
+      75) echo "Qt cache: kept $dir, which another run is using" >&2 ;;
+      *) echo "Qt cache: could not remove $dir" >&2 ;;
+    esac
+  done
+}
+
+# Holds a complete Qt folder for as long as the calling shell runs (a shared lock on it, file
+# descriptor 8), so that no other run's cleaning removes it meanwhile; 1 if it is not complete
+# (removed, say, before the lock was taken).
+qt_cache_hold() {   # PREFIX
+  [ -d "$1" ] && exec 8<"$1" && flock -s 8 && [ -f "$1/.complete" ] && return 0
+  exec 8<&-
+  return 1
+}
+
+# Runs a Qt build script (which prints the complete folder on its last line) and holds its
+# result: sets qt to the folder. A folder removed between the build and the hold is built again.
+qt_cache_use() {   # SCRIPT
+  local _
+  for _ in 1 2 3; do
+    qt=$(bash "$1" | tail -n 1)
+    qt_cache_hold "$qt" && return 0
+  done
+  echo "Qt: $qt was removed each time before this run could use it" >&2
+  exit 1
+}
+
 # Fetches Debian's qt6-base source of this version into WORK/qtbase.
 qt_fetch_source() {   # WORK VERSION
   (

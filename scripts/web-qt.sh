@@ -4,8 +4,10 @@
 # only what the game needs, Debian's host tools (moc, uic, rcc) serving it, and with one change of
 # ours (packaging/web/qt-nested-modal-loops.patch: a modal window opened inside another keeps
 # its own loop). The result goes to a cache folder named after the Qt version and the options,
-# outside the checkout; when that folder is complete it is reused. Prints the folder's path on its
-# last line. Needs the packages scripts/web.sh installs.
+# outside the checkout; when that folder is complete it is reused. Once a build succeeds, the work
+# folders and the other Qt for the browser folders in the cache are removed, except those another
+# run is using (scripts/qt-cache.sh). Prints the folder's path on its last line. Needs the
+# packages scripts/web.sh installs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/web-env.sh
@@ -48,4 +50,5 @@ cmake -S "$work/qtbase" -B "$work/build" -G Ninja -Wno-dev \
 qt_build_and_install "$work/build" "${targets[@]}"
 rm -rf "$work"
 touch "$prefix/.complete"
+qt_cache_clean "$prefix" "$cache"/qt-*-wasm-static-* "$cache"/qt-*-wasm-build-*
 echo "$prefix"

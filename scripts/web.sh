@@ -21,7 +21,11 @@ bash scripts/install-deps.sh emscripten chromium chromium-driver python3-seleniu
 bash scripts/apt-source.sh
 [ "$mode" = "--install" ] && exit 0
 
-qt=$(bash scripts/web-qt.sh | tail -n 1)
+# Qt for the browser, held (a shared lock on its folder) until this script ends, so that another
+# run's cleaning of the cache keeps it.
+source scripts/qt-cache.sh
+qt_cache_use scripts/web-qt.sh
+
 source scripts/web-env.sh
 dir=build-web
 # A build made with another Qt (an older cache folder), or whose Qt was never found, starts

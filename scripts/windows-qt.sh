@@ -2,7 +2,9 @@
 # Builds Qt for Windows once: qtbase from Debian's own source package of the Qt the Linux game
 # uses, cross-built with MinGW-w64 as a static release with only what the game needs, Debian's
 # host tools (moc, uic, rcc) serving it. The result goes to a cache folder named after the Qt
-# version and the options, outside the checkout; when that folder is complete it is reused.
+# version and the options, outside the checkout; when that folder is complete it is reused. Once
+# a build succeeds, the work folders and the other Qt for Windows folders in the cache are removed,
+# except those another run is using (scripts/qt-cache.sh).
 # Prints the folder's path on its last line. Needs the packages scripts/windows.sh installs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,4 +46,5 @@ cmake -S "$work/qtbase" -B "$work/build" -G Ninja -Wno-dev \
 qt_build_and_install "$work/build" "${targets[@]}"
 rm -rf "$work"
 touch "$prefix/.complete"
+qt_cache_clean "$prefix" "$cache"/qt-*-win64-mingw-static-* "$cache"/qt-*-win64-build-*
 echo "$prefix"

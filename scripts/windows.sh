@@ -22,7 +22,11 @@ bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix nsis wine64 xvfb xauth d
 bash scripts/apt-source.sh
 [ "${1:-}" = "--install" ] && exit 0
 
-qt=$(bash scripts/windows-qt.sh | tail -n 1)
+# Qt for Windows, held (a shared lock on its folder) until this script ends, so that another
+# run's cleaning of the cache keeps it.
+source scripts/qt-cache.sh
+qt_cache_use scripts/windows-qt.sh
+
 dir=build-windows
 # A build made with another Qt (an older cache folder), or whose Qt was never found, starts
 # again: its toolchain is that Qt's.
