@@ -137,9 +137,16 @@ packages=$(unpack Packages "$dists/main/binary-$arch/Packages")
 unpack Sources "$dists/main/source/Sources" >/dev/null
 cp "${packages%_main_binary-*}_InRelease" "$dists/InRelease"
 bash "$script" --remove >/dev/null 2>&1
-layout other-mirror 'Acquire::GzipIndexes "false";
-Acquire::IndexTargets::deb::Packages::CompressionTypes "uncompressed";
-Acquire::IndexTargets::deb-src::Sources::CompressionTypes "uncompressed";'
+# The mirror holds Packages and Sources only: apt is told not to fetch the other indexes it knows
+# (translations, AppStream data), which a fresh machine asks for.
+others=$(apt-config dump | sed -n 's/^Acquire::IndexTargets::\(deb[^:]*::[^:]*\)::MetaKey .*/\1/p' |
+  sort -u | grep -vx 'deb::Packages\|deb-src::Sources' |
+  sed 's/.*/Acquire::IndexTargets::&::DefaultEnabled "false";/' || true)
+layout other-mirror "Acquire::GzipIndexes \"false\";
+Acquire::Languages \"none\";
+Acquire::IndexTargets::deb::Packages::CompressionTypes \"uncompressed\";
+Acquire::IndexTargets::deb-src::Sources::CompressionTypes \"uncompressed\";
+$others"
 printf '# a mirror of our own\ndeb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] %s %s main\n' \
   "$local_mirror" "$codename" >"$top/other-mirror/etc/sources.list"
 check_layout other-mirror "$local_mirror" "tritonia-src.list
