@@ -176,7 +176,7 @@ public:
 protected:
     void prepare() override { QVERIFY(dir.isValid()); }
     void finish() override {
-        QDir(dir.path()).removeRecursively();
+        RemoveSavedGames(dir.path());
         QDir().mkpath(dir.path());
     }
 

@@ -7,8 +7,51 @@
 #include "menu/name_dialog.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QTabWidget>
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+
+namespace {
+// Deletes every stored path at or under the folder, in one transaction.
+EM_JS(void, StartForgetting, (const char *folder), {
+    Module.tritoniaForgotten = 0;
+    const path = UTF8ToString(folder);
+    IDBFS.getDB("/home/web_user/tritonia", function(error, db) {
+        if (error) {
+            Module.tritoniaForgotten = 2;
+            return;
+        }
+        const transaction = db.transaction([IDBFS.DB_STORE_NAME], "readwrite");
+        const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+        store.delete(path);
+        store.delete(IDBKeyRange.bound(path + "/", path + "/\uffff"));
+        transaction.oncomplete = function() { Module.tritoniaForgotten = 1; };
+        transaction.onabort = function() { Module.tritoniaForgotten = 2; };
+    });
+});
+
+EM_JS(int, Forgotten, (), { return Module.tritoniaForgotten; });
+} // namespace
+#endif
+
+void RemoveSavedGames(const QString &folder) {
+    QDir(folder).removeRecursively();
+#ifdef Q_OS_WASM
+    StartForgetting(QDir(folder).absolutePath().toUtf8().constData());
+    QEventLoop wait;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &wait, [&wait] {
+        if (Forgotten() != 0)
+            wait.quit();
+    });
+    poll.start();
+    wait.exec();
+#endif
+}
 
 Harness &harness() {
     static Harness instance;

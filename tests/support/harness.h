@@ -56,6 +56,10 @@ void RichGame();
     QVERIFY2(harness().problems.isEmpty(),                                                         \
              qPrintable(harness().problems.join(QStringLiteral("; "))))
 
+// Removes a folder of the test's saved games, and in a browser also what the browser's storage
+// keeps of it (packaging/web/saved-games.js), which would otherwise come back at the next save.
+void RemoveSavedGames(const QString &folder);
+
 // Closes a modal window however it was made: a game window through its own closing.
 void CloseModal(QWidget *modal);
 

@@ -667,6 +667,10 @@ CHECKS = {"nested_windows": nested_windows, "name_dialog": name_dialog,
 DEFAULT_CHECKS = ["nested_windows", "name_dialog", "play_ru", "play_en", "death",
                   "phone_portrait", "phone_landscape", "phone_small_landscape", "tablet", "desktop",
                   "installed_offline", "test_programs"]
+# The checks of the saved games (tests/web/saved_games.py), given this file's helpers.
+import saved_games  # noqa: E402
+CHECKS.update(saved_games.checks(sys.modules[__name__]))
+DEFAULT_CHECKS[-1:-1] = ["saved_games_tabs", "saved_games_uploads"]
 
 
 def main():

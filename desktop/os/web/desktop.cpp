@@ -2,6 +2,7 @@
 // the fonts the windows name (a browser lends Qt none of its own), saved games live in the
 // browser's own storage, a new game starts in the same page, and the end of the game is a page
 // that says so.
+#include "core/save_file.h"
 #include "desktop/os/carried_fonts.h"
 #include "desktop/os/os.h"
 #include "desktop/os/web/fit.h"
@@ -9,10 +10,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QEventLoop>
 #include <QFont>
 #include <QHash>
 #include <QMainWindow>
@@ -30,36 +32,44 @@ constexpr char savedGamesFolder[] = "/home/web_user/tritonia";
 
 // clang-format off
 // The browser's storage as a folder (mounted and read in before main, packaging/web/
-// saved-games.js), written back after each save. Writing is asynchronous in the browser; the
-// game waits for it, so "Файл успешно сохранён" is shown only once the file is kept.
-EM_JS(void, StartKeepingSavedGames, (), {
-    Module.tritoniaSynced = 0;
-    FS.syncfs(false, function(error) {
-        Module.tritoniaSynced = error ? 2 : 1;
-        // The page's list of saved games to download.
-        if (!error && Module.tritoniaSaved)
-            Module.tritoniaSaved();
+// saved-games.js). Other tabs of the page write to it too: a save writes its one file through,
+// and the folder is read again whenever a file dialog opens. Both are asynchronous in the
+// browser. The game waits for a save, so "Файл успешно сохранён" is shown only once the file is
+// kept; a dialog opens at once and lists the folder again once it is read.
+EM_JS(void, StartKeepingSavedGame, (const char *path), {
+    Module.tritoniaStorage = 0;
+    Module.tritoniaStoreSavedGame(UTF8ToString(path)).then(function(error) {
+        Module.tritoniaStorage = error ? 2 : 1;
+        // The page's list of saved games to download, or what went wrong.
+        if (Module.tritoniaSaved)
+            Module.tritoniaSaved(error);
     });
 });
 
-EM_JS(int, SavedGamesSynced, (), { return Module.tritoniaSynced; });
+EM_JS(int, StorageAnswer, (), { return Module.tritoniaStorage; });
 
 // Waits in a loop of Qt's own, as a message box does: the day clock keeps ticking meanwhile.
-bool SyncSavedGames() {
-    StartKeepingSavedGames();
-    if (SavedGamesSynced() == 0) {
+// True once the storage has done what was asked.
+bool WaitForStorage() {
+    if (StorageAnswer() == 0) {
         QEventLoop wait;
         QTimer poll;
         poll.setInterval(10);
         QObject::connect(&poll, &QTimer::timeout, &wait, [&wait] {
-            if (SavedGamesSynced() != 0)
+            if (StorageAnswer() != 0)
                 wait.quit();
         });
         poll.start();
         wait.exec();
     }
-    return SavedGamesSynced() == 1;
+    return StorageAnswer() == 1;
 }
+
+// A saved game is a few hundred bytes: 32 short lines, the longest of them the player's name,
+// which the name box keeps under 32768 letters. No file the game writes is larger than this.
+constexpr qint64 largestSavedGame = 64 * 1024;
+// Where the page puts a file the player brings in, for the game to check, outside the storage.
+constexpr char uploadPath[] = "/tmp/tritonia-upload";
 
 // The page itself answers for a new game and for the end (packaging/web/index.html).
 EM_JS(void, StartGameInPage, (const char *language), {
@@ -68,16 +78,28 @@ EM_JS(void, StartGameInPage, (const char *language), {
 
 EM_JS(void, ShowGameEnded, (), { Module.tritoniaEnded(); });
 
-// What waits for the browser's word that it has nothing else to do, by the number asked.
-QHash<int, std::function<void()>> &IdleWork() {
+// What waits for a word of the browser's (that it has nothing else to do, that the saved games
+// are read), by the number asked.
+QHash<int, std::function<void()>> &WorkAsked() {
     static QHash<int, std::function<void()>> work;
     return work;
+}
+
+// The number of the next work asked for.
+int NextAsked() {
+    static int asked = 0;
+    return ++asked;
 }
 
 // Asks the browser for that word (a browser without it: a moment later).
 EM_JS(void, AskForIdleTime, (int asked), {
     const ask = window.requestIdleCallback || ((callback) => setTimeout(callback, 300));
-    ask(() => _tritonia_idle_time(asked));
+    ask(() => _tritonia_browser_answered(asked));
+});
+
+// Reads the folder of saved games again from the storage, and then says so.
+EM_JS(void, ReadSavedGames, (int asked), {
+    Module.tritoniaReadSavedGames().then(function() { _tritonia_browser_answered(asked); });
 });
 // clang-format on
 } // namespace
@@ -129,7 +151,8 @@ bool KeepSavedGames(const QString &path) {
     const QString folder = QString::fromUtf8(savedGamesFolder) + QLatin1Char('/');
     if (!QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(folder))
         return false;
-    return SyncSavedGames();
+    StartKeepingSavedGame(QFileInfo(path).absoluteFilePath().toUtf8().constData());
+    return WaitForStorage();
 }
 
 void ActivateWhenShown(QWidget *window) {
@@ -201,18 +224,41 @@ void ListFoldersOf(QFileDialog &dialog) {
     };
     list(dialog.directory().absolutePath());
     QObject::connect(&dialog, &QFileDialog::directoryEntered, model, list);
+    // What another tab saved since: listed once the folder is read again from the storage.
+    const int asked = NextAsked();
+    WorkAsked().insert(asked, [model = QPointer<QFileSystemModel>(model), &dialog, list] {
+        if (model)
+            list(dialog.directory().absolutePath());
+    });
+    ReadSavedGames(asked);
 }
 
 // The browser's word, on its own stack: the work goes to the program's own loop, where a window
 // waiting meanwhile runs it (and could open another window that waits in turn).
-extern "C" EMSCRIPTEN_KEEPALIVE void tritonia_idle_time(int asked) {
-    if (std::function<void()> work = IdleWork().take(asked))
+extern "C" EMSCRIPTEN_KEEPALIVE void tritonia_browser_answered(int asked) {
+    if (std::function<void()> work = WorkAsked().take(asked))
         QTimer::singleShot(0, qApp, std::move(work));
 }
 
+// Whether the file the page put at uploadPath (a file the player brings in, packaging/web/
+// saves-bar.js) is a saved game: 0 when it is, 1 when it is larger than any saved game, 2 when
+// the game's decoder refuses it.
+extern "C" EMSCRIPTEN_KEEPALIVE int tritonia_check_upload() {
+    QFile file(QString::fromUtf8(uploadPath));
+    if (!file.open(QIODevice::ReadOnly))
+        return 2;
+    if (file.size() > largestSavedGame)
+        return 1;
+    return DecodeSave(file.readAll()) ? 0 : 2;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int tritonia_largest_saved_game() {
+    return static_cast<int>(largestSavedGame);
+}
+
 bool MakeAheadWhenIdle(std::function<void()> make) {
-    static int asked = 0;
-    IdleWork().insert(++asked, std::move(make));
+    const int asked = NextAsked();
+    WorkAsked().insert(asked, std::move(make));
     AskForIdleTime(asked);
     return true;
 }
