@@ -25,7 +25,7 @@ if [ "$mode" = "--sanitize" ]; then
 fi
 cmake -S . -B "$dir" -G Ninja "${options[@]}"
 cmake --build "$dir"
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure --no-tests=error
 
 if [ -z "$mode" ]; then
   bash scripts/windows.sh --test

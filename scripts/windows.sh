@@ -47,5 +47,5 @@ if [ "$test" = ON ]; then
   # A Wine of the build's own, made once (wineboot), so no player's Wine is touched.
   export WINEPREFIX=$PWD/$dir/wine
   # Two at a time: under Wine each test waits on the Wine server more than it computes.
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$dir" --output-on-failure -j 2
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$dir" --output-on-failure --no-tests=error -j 2
 fi

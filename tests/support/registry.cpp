@@ -60,6 +60,11 @@ int RunRegisteredTests(int count, char **arguments, const QString &onlyClass) {
     }
     QStringList unmatched = functions;
 
+    // A program of no class at all would pass while testing nothing.
+    if (RegisteredTests().isEmpty()) {
+        std::fprintf(stderr, "No test class registered in this program\n");
+        return 1;
+    }
     int failures = 0;
     bool classFound = false;
     for (const RegisteredTest &test : RegisteredTests()) {

@@ -558,6 +558,8 @@ def test_programs(build, out, only=None):
     """The project's own test classes, built for the browser (checks/test_web), one page load a
     class as CTest runs them on Linux: each must end with an exit status of 0."""
     classes = open(os.path.join(build, "checks", "test_web.classes")).read().split()
+    # A run of no class at all would pass while testing nothing (a pattern gone wrong).
+    assert classes, "test_web registers no test class"
     if only:
         classes = [name for name in classes if name.split("/")[1] in only]
         assert classes, "no test class of %s in test_web" % ", ".join(only)
