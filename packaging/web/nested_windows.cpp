@@ -1,9 +1,11 @@
 // A check of Qt for the browser as the game uses it, run in headless Chromium by
 // tests/web/browser_test.py: a modal window that opens message boxes inside itself, one from a
-// real click and one from a timer, while a clock in the main window keeps ticking. Qt 6.4 as it
-// ships waits forever in the second level; packaging/web/qt-nested-modal-loops.patch mends it.
+// real click and one from a timer, while a clock in the main window keeps ticking; then, with the
+// clock stopped, what a closing dialog leaves behind. Qt 6.4 as it ships waits forever in the
+// second level; packaging/web/qt-nested-modal-loops.patch mends it.
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -69,6 +71,27 @@ int main(int argc, char *argv[]) {
         dialog.exec();
         order << QStringLiteral("dialog closed");
         Say(QStringLiteral("done: %1").arg(order.join(QStringLiteral("; "))));
+
+        // Then with no clock running and no input coming: a dialog opened by a timer closes by
+        // its own, and leaves a posted call and a zero timer behind. Both run at once, with
+        // nothing else to wake the program.
+        tick.stop();
+        QTimer::singleShot(100, &window, [&window] {
+            QDialog still;
+            still.setWindowTitle(QStringLiteral("still"));
+            still.setGeometry(300, 150, 200, 80);
+            QTimer::singleShot(300, &still, &QDialog::accept);
+            still.exec();
+            QElapsedTimer left;
+            left.start();
+            QMetaObject::invokeMethod(
+                &window,
+                [left] { Say(QStringLiteral("posted call ran after %1 ms").arg(left.elapsed())); },
+                Qt::QueuedConnection);
+            QTimer::singleShot(0, &window, [left] {
+                Say(QStringLiteral("zero timer ran after %1 ms").arg(left.elapsed()));
+            });
+        });
     });
     return app.exec();
 }

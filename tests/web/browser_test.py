@@ -126,6 +126,10 @@ def nested_windows(build, out):
         assert int(ticks.group(1)) >= 5, "the clock stood still behind the box: " + ticks.group(0)
         done = console.wait_for(r"nested: done: (.*)", 30)
         assert done.group(1).endswith("timer box closed; dialog closed"), done.group(0)
+        # With no clock running, what a closing dialog leaves behind runs at once.
+        for left in ("posted call", "zero timer"):
+            ran = console.wait_for(r"nested: %s ran after (\d+) ms" % left, 10)
+            assert int(ran.group(1)) < 1000, ran.group(0)
         for line in console.lines:
             assert "already suspended" not in line, line
         driver.save_screenshot(os.path.join(out, "nested_windows.png"))
@@ -673,6 +677,10 @@ DEFAULT_CHECKS = ["nested_windows", "name_dialog", "play_ru", "play_en", "death"
 import saved_games  # noqa: E402
 CHECKS.update(saved_games.checks(sys.modules[__name__]))
 DEFAULT_CHECKS[-1:-1] = ["saved_games_tabs", "saved_games_uploads"]
+# The browser's keys with a game window open (tests/web/window_keys.py).
+import window_keys  # noqa: E402
+CHECKS.update(window_keys.checks(sys.modules[__name__]))
+DEFAULT_CHECKS[-1:-1] = ["window_keys"]
 
 
 def main():
