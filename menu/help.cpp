@@ -4,6 +4,7 @@
 #include "desktop/looks.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QTextBlockFormat>
@@ -121,8 +122,8 @@ void KeepLinesWhole(QTextEdit *memo) {
             line.chop(1);
         longest = qMax(longest, metrics.horizontalAdvance(line));
     }
-    const int page = memo->width() - 2 * memo->frameWidth() -
-                     memo->verticalScrollBar()->sizeHint().width();
+    const int page =
+        memo->width() - 2 * memo->frameWidth() - memo->verticalScrollBar()->sizeHint().width();
     const qreal margin = memo->document()->documentMargin();
     const int room = page - 2 * qCeil(margin);
     if (longest <= room)
@@ -150,10 +151,18 @@ TForm21::TForm21(QWidget *parent) : Form(parent) {
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     all.mergeBlockFormat(centred);
-    KeepLinesWhole(Memo1);
 
     CentreOnDesktop();
     connect(BitBtn1, &QPushButton::clicked, this, &TForm21::BitBtn1Click);
+}
+
+bool TForm21::event(QEvent *event) {
+    // Before the page is first laid out and drawn.
+    if (event->type() == QEvent::Show && !linesMeasured_) {
+        linesMeasured_ = true;
+        KeepLinesWhole(Memo1);
+    }
+    return Form::event(event);
 }
 
 void TForm21::FormActivate() {

@@ -20,6 +20,12 @@ protected:
     // No day passes while the player reads.
     void FormActivate() override;
     void FormClose() override;
+    // The help's lines are measured when the window is first shown, not as it is made: the game
+    // makes every window at start, and the help's many lines are the dearest to measure.
+    bool event(QEvent *event) override;
+
+private:
+    bool linesMeasured_ = false;
 };
 
 extern TForm21 *Form21;
