@@ -4,9 +4,10 @@ for a name. Never part of the tests.
 
     bash scripts/web.sh && /usr/bin/python3 bench/web.py [BUILD_WEB_DIR] [LOADS] [ANSWER_RUNS]
 
-The transfer size is every file of the page compressed as a web server sends it (gzip, level 6),
-beside the same for a small Qt Widgets program built the same way (build-web/checks: a window,
-a dialog and a message box with asyncify and -Os), the floor any Qt page starts from. The time
+The transfer size is every file of the page's folder compressed as a web server sends it: gzip
+at level 6 on the fly, and the precompressed copies beside each file (gzip 9, brotli 11); beside
+the same for a small Qt Widgets page built the same way (build-web/checks: a window, a dialog
+and a message box, with the same Qt, asyncify and -Os), the floor any Qt page starts from. The time
 is from the start of navigation to the name dialog being shown, in headless Chromium on this
 machine, over several fresh loads (the browser's cache emptied each time); the median is given.
 The same is then measured with Chromium's CPU slowed four times, as on a mid-range phone, for a
@@ -27,16 +28,33 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import browser_test  # noqa: E402  (the served folder and the headless Chromium of the tests)
+import brotli  # noqa: E402  (Debian's python3-brotli)
+
+
+def page_files(folder):
+    """Every file of a page's folder that a browser loads: not the precompressed copies, nor the
+    licences (.txt), which it loads only when the player opens them."""
+    return sorted(name for name in os.listdir(folder)
+                  if os.path.isfile(os.path.join(folder, name))
+                  and not name.endswith((".gz", ".br", ".txt")))
 
 
 def sizes(folder, names):
-    raw = packed = 0
+    """Unpacked; gzip as a server packs on the fly (level 6); the precompressed copies (gzip 9,
+    brotli 11, packaging/web/precompress.py); and each file's own, by size."""
+    raw = gzip6 = gzip9 = br = 0
+    each = []
     for name in names:
         with open(os.path.join(folder, name), "rb") as file:
             data = file.read()
         raw += len(data)
-        packed += len(gzip.compress(data, compresslevel=6))
-    return raw, packed
+        gzip6 += len(gzip.compress(data, compresslevel=6))
+        packed = len(gzip.compress(data, compresslevel=9))
+        gzip9 += packed
+        squeezed = len(brotli.compress(data, quality=11))
+        br += squeezed
+        each.append((squeezed, name, len(data), packed))
+    return raw, gzip6, gzip9, br, sorted(each, reverse=True)
 
 
 def megabytes(size):
@@ -114,13 +132,17 @@ def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build-web"
     loads = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     site = os.path.join(build, "site")
-    page = ["index.html", "page.js", "fit.js", "tritonia.js", "tritonia.wasm", "tritonia.png"]
-    raw, packed = sizes(site, page)
-    floor_raw, floor = sizes(os.path.join(build, "checks"), ["nested_windows.js",
-                                                             "nested_windows.wasm"])
-    print("transfer: the page %s (%s unpacked); a small Qt Widgets program %s (%s); %.2f times"
-          % (megabytes(packed), megabytes(raw), megabytes(floor), megabytes(floor_raw),
-             packed / floor))
+    checks = os.path.join(build, "checks")
+    page = sizes(site, page_files(site))
+    floor = sizes(checks, ["index.html", "nested_windows.js", "nested_windows.wasm"])
+    print("transfer, MB: unpacked / gzip 6 / gzip 9 / brotli 11 (what a server sends)")
+    for what, (raw, gzip6, gzip9, br, _) in (("the page", page), ("a small Qt Widgets page", floor)):
+        print("  %-24s %6.2f %6.2f %6.2f %6.2f" % (what, raw / 1e6, gzip6 / 1e6, gzip9 / 1e6,
+                                                   br / 1e6))
+    print("  the page against it: gzip %.2f times, brotli %.2f times"
+          % (page[2] / floor[2], page[3] / floor[3]))
+    for br, name, raw, packed in page[4]:
+        print("    %-20s %6.2f %6.2f %6.2f" % (name, raw / 1e6, packed / 1e6, br / 1e6))
     times = time_to_name_dialog(site, loads)
     print("the name dialog after %.2f s (median of %d loads: %s)"
           % (statistics.median(times), loads, ", ".join("%.2f" % t for t in times)))

@@ -17,9 +17,24 @@ set(CARRIED_FONTS
     "DejaVu Serif|/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"
     "DejaVu Serif|/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf")
 
+# With SUBSET first, each font is cut down at build time to the characters the game can show
+# (cmake/subset-fonts.py: Windows-1251, Latin-1, and every character of the game's texts and of
+# Qt's Russian translation; the extra fonts, which draw messages and file dialogs, also the
+# letters of a file name a player types), and only those glyphs are carried.
 function(tritonia_carry_fonts target)
+    set(extra ${ARGN})
+    set(subset OFF)
+    if("SUBSET" IN_LIST extra)
+        list(REMOVE_ITEM extra SUBSET)
+        set(subset ON)
+    endif()
+    set(entries ${CARRIED_FONTS} ${extra})
+    list(LENGTH CARRIED_FONTS own_count)
     set(font_files)
-    foreach(entry IN LISTS CARRIED_FONTS ARGN)
+    set(whole_files)
+    set(typed_files)
+    set(subset_dir ${PROJECT_BINARY_DIR}/subset-fonts)
+    foreach(entry IN LISTS entries)
         string(REPLACE "|" ";" entry "${entry}")
         list(GET entry 0 family)
         list(GET entry 1 file)
@@ -27,8 +42,32 @@ function(tritonia_carry_fonts target)
             message(FATAL_ERROR "${file} is missing (scripts/install-deps.sh installs the fonts)")
         endif()
         get_filename_component(name ${file} NAME)
+        if(subset)
+            list(LENGTH whole_files count)
+            if(count LESS own_count)
+                list(APPEND whole_files ${file})
+            else()
+                list(APPEND typed_files ${file})
+            endif()
+            set(file ${subset_dir}/${name})
+        endif()
         set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS "${family}/${name}")
         list(APPEND font_files ${file})
     endforeach()
+    if(subset)
+        set(texts)
+        foreach(folder IN LISTS GAME_FOLDERS)
+            file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
+                ${PROJECT_SOURCE_DIR}/${folder}/*.h ${PROJECT_SOURCE_DIR}/${folder}/*.ui)
+            list(APPEND texts ${found})
+        endforeach()
+        file(GLOB translations CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/*.ts)
+        list(APPEND texts ${translations} ${QT_RUSSIAN_QM})
+        add_custom_command(OUTPUT ${font_files}
+            COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/cmake/subset-fonts.py ${subset_dir}
+                --texts ${texts} --fonts ${whole_files} --typed ${typed_files}
+            DEPENDS ${PROJECT_SOURCE_DIR}/cmake/subset-fonts.py ${texts} ${whole_files}
+                ${typed_files} VERBATIM)
+    endif()
     qt_add_resources(${target} carried_fonts PREFIX /fonts FILES ${font_files})
 endfunction()

@@ -16,7 +16,7 @@ case "$mode" in
 esac
 
 bash scripts/install-deps.sh emscripten chromium chromium-driver python3-selenium python3-pil \
-  python3-numpy dpkg-dev librsvg2-bin
+  python3-numpy dpkg-dev librsvg2-bin python3-fonttools python3-brotli
 # Qt's source comes from the very archive the Linux Qt came from (scripts/apt-source.sh).
 bash scripts/apt-source.sh
 [ "$mode" = "--install" ] && exit 0

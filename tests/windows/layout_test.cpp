@@ -10,11 +10,89 @@
 #include "tests/support/registry.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QtEndian>
+
+namespace {
+// Every character of Windows-1251, the code page of saved games and of the name boxes.
+QString CodePage() {
+    QByteArray bytes;
+    for (int b = 0x20; b < 0x100; ++b)
+        if (b != 0x7f && b != 0x98) // the two bytes the code page leaves empty
+            bytes += char(b);
+    return FromCp1251(bytes);
+}
+
+// The texts of the game's catalogue (translations/tritonia_en.ts, carried by the test): every
+// Russian text the game shows and its English translation.
+QStringList GameTexts() {
+    QFile file(QStringLiteral(":/texts/tritonia_en.ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString catalogue = QString::fromUtf8(file.readAll());
+    static const QRegularExpression element(
+        QStringLiteral("<(source|translation)( [^>]*)?>([^<]*)</\\1>"));
+    QStringList texts;
+    for (auto found = element.globalMatch(catalogue); found.hasNext();) {
+        QString text = found.next().captured(3);
+        text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&apos;"), QLatin1String("'"))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        texts << text;
+    }
+    return texts;
+}
+
+// The translations in Qt's own Russian catalogue (the .qm the game carries): the words of the
+// file dialogs and message boxes. Its messages block holds each translation as UTF-16.
+QStringList QtRussianTexts() {
+    QFile file(QStringLiteral(":/i18n/qtbase_ru.qm"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    auto word = [&](qsizetype at) { return qFromBigEndian<quint32>(data.constData() + at); };
+    QStringList texts;
+    qsizetype at = 16; // the magic number
+    while (at + 5 <= data.size()) {
+        const uchar tag = uchar(data[at]);
+        const qsizetype end = at + 5 + word(at + 1);
+        at += 5;
+        if (tag != 0x69) { // not the messages
+            at = end;
+            continue;
+        }
+        while (at < end) {
+            const uchar item = uchar(data[at++]);
+            if (item == 1) // the end of a message
+                continue;
+            if (item == 5) { // an obsolete field of four bytes
+                at += 4;
+                continue;
+            }
+            const quint32 size = word(at);
+            at += 4;
+            if (size == 0xffffffff)
+                continue;
+            if (item == 3) { // a translation
+                QString text(qsizetype(size / 2), Qt::Uninitialized);
+                for (qsizetype i = 0; i < text.size(); ++i)
+                    text[i] = QChar(qFromBigEndian<quint16>(data.constData() + at + 2 * i));
+                texts << text;
+            }
+            at += size;
+        }
+    }
+    return texts;
+}
+} // namespace
 
 class LayoutTest : public GameTest {
     Q_OBJECT
@@ -120,7 +198,9 @@ private slots:
 
     // Each window of the table is made in its place and gone once the windows are destroyed:
     // no window is left behind, none is reached through a stale pointer.
-    void destroyingLeavesNoWindow_data() { captionSizeAndPlace_data(); }
+    void destroyingLeavesNoWindow_data() {
+        captionSizeAndPlace_data();
+    }
     void destroyingLeavesNoWindow() {
         QFETCH(int, number);
         QPointer<QWidget> window = AllForms().at(number - 1);
@@ -142,11 +222,7 @@ private slots:
     // every character a saved game or a name box can bring (all of Windows-1251); what a player
     // types into an edit box keeps its fallbacks.
     void ownFontsHoldTheWholeCodePage() {
-        QByteArray bytes;
-        for (int b = 0x20; b < 0x100; ++b)
-            if (b != 0x7f && b != 0x98) // the two bytes the code page leaves empty
-                bytes += char(b);
-        const QString codePage = FromCp1251(bytes);
+        const QString codePage = CodePage();
         QSet<QString> checked;
         for (QWidget *window : AllForms()) {
             QList<QWidget *> widgets = window->findChildren<QWidget *>();
@@ -174,6 +250,54 @@ private slots:
             }
         }
         QVERIFY(checked.size() >= 8);
+    }
+
+    // Every text of the game in both languages, every word of Qt's own dialogs in Russian, and
+    // every character a player can type into a box (Windows-1251) is drawn in its own font,
+    // not in a fallback: each font the windows, their edit boxes, the messages and the file
+    // dialogs draw with holds every such character. In a browser those fonts carry only the
+    // glyphs the game can show (cmake/subset-fonts.py): this is what finds one left out.
+    void everyTextInItsOwnFont() {
+        const QStringList game = GameTexts();
+        const QStringList qt = QtRussianTexts();
+        QVERIFY(game.contains(QStringLiteral("Тритония")));
+        QVERIFY(qt.contains(QStringLiteral("Отмена")));
+        auto charactersOf = [](const QStringList &texts) {
+            QSet<char32_t> characters;
+            for (const QString &text : texts)
+                for (char32_t c : text.toUcs4())
+                    if (c >= 0x20)
+                        characters.insert(c);
+            return characters;
+        };
+        const QSet<char32_t> everywhere = charactersOf(game + QStringList{CodePage()});
+        // Qt's own words are drawn in the font of the messages and file dialogs alone.
+        const QSet<char32_t> dialogs = everywhere + charactersOf(qt);
+
+        QList<QPair<QFont, const QSet<char32_t> *>> fonts{{QApplication::font(), &dialogs}};
+        for (QWidget *window : AllForms()) {
+            fonts.append({window->font(), &everywhere});
+            for (QWidget *widget : window->findChildren<QWidget *>())
+                fonts.append({widget->font(), &everywhere});
+        }
+        QSet<QString> checked;
+        QStringList missing;
+        for (auto [font, wanted] : fonts) {
+            font.setStyleStrategy(QFont::NoFontMerging);
+            if (checked.contains(font.key()))
+                continue;
+            checked << font.key();
+            const QRawFont raw = QRawFont::fromFont(font);
+            QVERIFY2(raw.isValid(), qPrintable(font.key()));
+            QString lacks;
+            for (char32_t c : *wanted)
+                if (!raw.supportsCharacter(uint(c)))
+                    lacks += QString::fromUcs4(&c, 1);
+            if (!lacks.isEmpty())
+                missing << QStringLiteral("%1 (%2, %3): %4")
+                               .arg(font.family(), raw.familyName(), raw.styleName(), lacks);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
     }
 };
 
