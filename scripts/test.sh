@@ -12,7 +12,8 @@ case "$mode" in
   "" | --linux | --sanitize) ;;
   *) echo "usage: bash scripts/test.sh [--linux | --sanitize]" >&2; exit 2 ;;
 esac
-bash scripts/install-deps.sh
+# The test of the Qt caches runs the browser's Qt script, which cuts Qt's fonts with fontTools.
+bash scripts/install-deps.sh python3-fonttools
 
 dir=build
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRITONIA_TESTS=ON)

@@ -25,9 +25,11 @@ cat >"$bin/apt-get" <<'EOF'
 [ "${1:-}" = source ] || exec /usr/bin/apt-get "$@"
 touch qt6-base_1.dsc
 EOF
+# The unpacked source holds the browser's own fonts, which web-qt.sh cuts for real.
 cat >"$bin/dpkg-source" <<'EOF'
 #!/usr/bin/env bash
-mkdir -p "${!#}"
+mkdir -p "${!#}/src/3rdparty/wasm"
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "${!#}/src/3rdparty/wasm/"
 EOF
 cat >"$bin/cmake" <<'EOF'
 #!/usr/bin/env bash
