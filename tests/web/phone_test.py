@@ -79,6 +79,7 @@ class TouchScreen(bt.Screen):
         super().__init__(driver, out, name, bt.WORDS["ru"]["street"] + bt.WORDS["en"]["street"])
         self.touch = touch
         self.seen = set()
+        self.off_since = None
 
     def canvas(self):
         return self.driver.execute_script(
@@ -92,14 +93,26 @@ class TouchScreen(bt.Screen):
         return windows
 
     def check_on_page(self, windows):
+        """Every window whole on the page. While the page's layout changes (the bar of saved
+        games takes a second line) the game is placed again within a frame or two: a window
+        off the page counts only when it stays so for two seconds."""
         left, top, width, height = self.canvas()
-        for window in windows:
-            frame = window["frame"]
-            assert (frame["x"] >= 0 and frame["y"] >= 0 and frame["x"] + frame["w"] <= width + 1
-                    and frame["y"] + frame["h"] <= height + 1), \
+        off = [window for window in windows if not (
+            window["frame"]["x"] >= 0 and window["frame"]["y"] >= 0
+            and window["frame"]["x"] + window["frame"]["w"] <= width + 1
+            and window["frame"]["y"] + window["frame"]["h"] <= height + 1)]
+        if not off:
+            self.off_since = None
+        elif self.off_since is None:
+            self.off_since = time.monotonic()
+        else:
+            window = off[0]
+            assert time.monotonic() - self.off_since < 2, \
                 "%s: the window %s (%s) is not whole on the page (%dx%d): %s" % (
-                    self.name, window["class"], window["text"], width, height, frame)
-            self.seen.add(window["class"])
+                    self.name, window["class"], window["text"], width, height, window["frame"])
+        for window in windows:
+            if window not in off:
+                self.seen.add(window["class"])
         scrolled = self.driver.execute_script(
             "const page = document.scrollingElement;"
             "return [page.scrollTop, page.scrollLeft, page.scrollHeight - innerHeight];")
