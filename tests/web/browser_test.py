@@ -233,6 +233,28 @@ class Screen:
                     json.dumps(shown, ensure_ascii=False)[:4000]))
             time.sleep(0.1)
 
+    def settled(self, seconds=10):
+        """Waits until the page's layout has settled: the canvas and every window where they were
+        half a second ago. The page lays itself out again when the bar of saved games changes
+        height (its note on the storage comes a moment after the game starts; a tab coming back
+        to the front shows what other tabs saved), and the game then scales and centres its
+        windows again: a click read from the layout before lands beside its control."""
+        deadline = time.monotonic() + seconds
+        last, since = None, time.monotonic()
+        while True:
+            state = (self.driver.execute_script(
+                "const r = document.querySelector('#screen canvas').getBoundingClientRect();"
+                "return [r.left, r.top, r.width, r.height];"),
+                sorted((w["class"], sorted(w["frame"].items())) for w in self.windows()))
+            now = time.monotonic()
+            if state != last:
+                last, since = state, now
+            elif now - since >= 0.5:
+                return
+            assert now < deadline, "the page's layout still changes after %d s: %s" % (
+                seconds, last)
+            time.sleep(0.1)
+
     def street_event(self, box):
         said = self.item(box, "qt_msgbox_label")["text"]
         if not any(words in said for words in self.street_events):
@@ -350,7 +372,11 @@ def piastres(text):
 
 
 def menu_entry(screen, menu, entry):
-    """A menu of the main window opened and one of its entries chosen, by mouse."""
+    """A menu of the main window opened and one of its entries chosen, by mouse. The menus are
+    chosen after a save or an upload, which may change the bar of saved games and so the page's
+    layout: the click waits for it."""
+    screen.alone("TForm1")
+    screen.settled()
     main = screen.alone("TForm1")
     screen.click(screen.item(main, menu))
     popup = screen.wait("the menu", lambda windows: next(

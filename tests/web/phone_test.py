@@ -194,6 +194,9 @@ class TouchScreen(bt.Screen):
 
 
 def menu_entry(screen, menu, entry):
+    # After a save the bar of saved games may take another line, and the page its new layout.
+    screen.alone("TForm1")
+    screen.settled()
     main = screen.alone("TForm1")
     screen.click(screen.item(main, menu))
     popup = screen.wait("the menu", lambda windows: next(
@@ -295,7 +298,9 @@ def short_game(build, out, name):
             emulated(driver, width, height, ratio, agent):
         screen = TouchScreen(driver, out, name, bool(agent))
         driver.get(address + "?lang=" + language)
-        dialog = screen.active("TForm22", 60)
+        screen.active("TForm22", 60)
+        screen.settled()
+        dialog = screen.active("TForm22")
         assert not screen.item(dialog, "Edit1")["text"]
         screen.click(screen.item(dialog, "Edit1"))
         if name == "tablet":
@@ -402,8 +407,9 @@ def installed_offline(build, out):
             server.stop()
             started = time.monotonic()
             driver.get(driver.current_url)
-            dialog = screen.active("TForm22", 60)
-            screen.click(screen.item(dialog, "Edit1"))
+            screen.active("TForm22", 60)
+            screen.settled()
+            screen.click(screen.item(screen.active("TForm22"), "Edit1"))
             screen.type_words("Offline")
             screen.enter()
             screen.alone("TForm1")

@@ -77,7 +77,9 @@ def checks(web):
     def start(driver, address, name):
         screen = web.Screen(driver, tempfile.gettempdir(), "saved_games", web.WORDS["en"]["street"])
         driver.get(address + "?lang=en")
-        screen.click(screen.item(screen.active("TForm22", 60), "Edit1"))
+        screen.active("TForm22", 60)
+        screen.settled()
+        screen.click(screen.item(screen.active("TForm22"), "Edit1"))
         screen.keys(name, Keys.ENTER)
         screen.gone("TForm22")
         screen.alone("TForm1")
@@ -104,6 +106,8 @@ def checks(web):
 
             def to(tab):
                 driver.switch_to.window(tab)
+                # Back at the front, the tab's bar shows what the other tab saved meanwhile.
+                (a if tab == tab_a else b).settled()
 
             to(tab_a)
             expected["a.tri"] = save(a, "a")
