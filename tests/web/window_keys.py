@@ -1,10 +1,11 @@
 """The browser keeps its own keys while a game window is open, in headless Chromium: the keys,
 wheel and clicks the game does not use keep their browser default (reload, the address bar, the
 browser's tools, scrolling) with the job office open as with the main window alone; the keys it
-uses go to the game alone.
+uses go to the game alone; and copy and paste in a dialog's text box reach the system clipboard.
 
 Run by tests/web/browser_test.py, whose helpers checks(web) is given.
 """
+import json
 import os
 import time
 
@@ -74,15 +75,59 @@ def checks(web):
                                       label["y"] - size["height"] // 2), 0, 120).perform()
         return seen(driver, "wheel")
 
+    def evaluate(driver, expression):
+        """A promise of the page, awaited."""
+        return driver.execute_cdp_cmd("Runtime.evaluate", {
+            "expression": expression, "awaitPromise": True})["result"].get("value")
+
+    def system_clipboard(driver, text=None):
+        """The system clipboard as the browser reads it, or set to text first."""
+        if text is not None:
+            assert evaluate(driver, "navigator.clipboard.writeText(%s).then(() => 'set', "
+                                    "(e) => String(e))" % json.dumps(text)) == "set"
+        return evaluate(driver, "navigator.clipboard.readText().then((t) => t, (e) => String(e))")
+
+    def copy_and_paste(screen, kind, box, pasted):
+        """Ctrl+C in the window's text box puts the box's text on the system clipboard, in place
+        of what was there; Ctrl+V puts the clipboard's text into the box."""
+        driver = screen.driver
+        system_clipboard(driver, "the words before")
+        screen.click(screen.item(screen.active(kind), box))
+        press(driver, (Keys.CONTROL, "a"))
+        press(driver, (Keys.CONTROL, "c"))
+        typed = screen.text(kind, box)
+        assert typed, "nothing typed in %s" % kind
+        screen.wait("the copy of %r from %s on the system clipboard" % (typed, kind),
+                    lambda _: system_clipboard(driver) == typed, 10)
+        system_clipboard(driver, pasted)
+        press(driver, (Keys.CONTROL, "a"))
+        press(driver, (Keys.CONTROL, "v"))
+        screen.wait("%r pasted into %s" % (pasted, kind),
+                    lambda _: screen.text(kind, box) == pasted, 10)
+
     def window_keys(build, out):
         with web.served(os.path.join(build, "site")) as address, \
                 web.chromium(out, "en-US") as driver:
             screen = web.Screen(driver, out, "window_keys", web.WORDS["en"]["street"])
             driver.get(address + "?lang=en")
-            screen.click(screen.item(screen.active("TForm22", 60), "Edit1"))
-            screen.keys("Anna", Keys.ENTER)
+            driver.execute_cdp_cmd("Browser.grantPermissions", {
+                "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+            screen.active("TForm22", 60)
+            screen.settled()
+            screen.click(screen.item(screen.active("TForm22"), "Edit1"))
+            # Copy and paste in the boxes of the name dialog and of Qt's own save dialog, each
+            # waiting in a loop of its own.
+            screen.keys("Ann")
+            copy_and_paste(screen, "TForm22", "Edit1", "Anna")
+            screen.keys(Keys.ENTER)
             screen.gone("TForm22")
+            web.menu_entry(screen, "N1", "N3")
+            screen.keys("copied")
+            copy_and_paste(screen, "QFileDialog", "fileNameEdit", "pasted")
+            screen.keys(Keys.ESCAPE)
+            screen.gone("QFileDialog")
             main = screen.alone("TForm1")
+            assert screen.text("TForm1", "Label18") == "Anna", screen.text("TForm1", "Label18")
             driver.execute_script(LISTEN)
             browser_keys(driver, "the main window alone")
             alone_wheel = wheel(driver, main)
@@ -99,8 +144,9 @@ def checks(web):
             screen.click(screen.item(office, text="Go back"))
             screen.gone("TForm2")
 
-            print("window keys: F5, Ctrl+R, Ctrl+L and F12 reach the browser with the job office "
-                  "open as without it; the wheel over the main window is answered as without it; "
-                  "Tab goes to the game alone")
+            print("window keys: copy and paste in the name dialog and in the save dialog; F5, "
+                  "Ctrl+R, Ctrl+L and F12 reach the browser with the job office open as without "
+                  "it; the wheel over the main window is answered as without it; Tab goes to the "
+                  "game alone")
 
     return {"window_keys": window_keys}
