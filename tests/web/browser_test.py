@@ -371,6 +371,24 @@ def piastres(text):
     return int(re.sub(r"\D", "", text.split()[0]))
 
 
+def buy_first_ship(screen):
+    """The shipyard opened from the main window and the first ship of its purchase window bought
+    (a click, or a tap on a touch screen). Gives the shipyard, which the player is in again."""
+    shipyard = screen.open(screen.item(screen.alone("TForm1"), "Button3"), "TForm4")
+    purchase = screen.open(screen.item(shipyard, "Button1"), "TForm10")
+    # The ship buttons follow the purse a tenth of a second after the window opens: a click
+    # before that finds the button still disabled, and is given again.
+    for attempt in range(5):
+        screen.click(screen.item(purchase, "Button1"))
+        try:
+            screen.gone("TForm10", 2)
+            break
+        except AssertionError:
+            if attempt == 4:
+                raise
+    return screen.active("TForm4")
+
+
 def menu_entry(screen, menu, entry):
     """A menu of the main window opened and one of its entries chosen, by mouse. The menus are
     chosen after a save or an upload, which may change the bar of saved games and so the page's
@@ -463,20 +481,7 @@ def play(build, out, language):
         screen.gone("TForm23")
         screen.wait("the purse in the money", lambda _: piastres(
             screen.text("TForm1", "Label21")) >= 100000, 10)
-        shipyard = screen.open(screen.item(screen.alone("TForm1"), "Button3"), "TForm4")
-        purchase = screen.open(screen.item(shipyard, "Button1"), "TForm10")
-        # The ship buttons follow the purse a tenth of a second after the window opens: a click
-        # before that finds the button still disabled, and is given again.
-        for attempt in range(5):
-            screen.click(screen.item(purchase, "Button1"))
-            try:
-                screen.gone("TForm10", 2)
-                break
-            except AssertionError:
-                if attempt == 4:
-                    raise
-        # Back in the shipyard, which the player is in again.
-        screen.click(screen.item(screen.active("TForm4"), "Button6"))
+        screen.click(screen.item(buy_first_ship(screen), "Button6"))
         screen.gone("TForm4")
         assert screen.text("TForm1", "Label24") == words["ship"], screen.text("TForm1", "Label24")
 

@@ -5,7 +5,6 @@ installed and started again with its server stopped. Run from browser_test.py.""
 import contextlib
 import functools
 import http.server
-import json
 import os
 import threading
 import time
@@ -255,17 +254,7 @@ def more_by_touch(screen, language):
     screen.wait("the purse in the money", lambda _: bt.piastres(
         screen.text("TForm1", "Label21")) >= 100000, 15)
 
-    shipyard = screen.open(screen.item(screen.alone("TForm1"), "Button3"), "TForm4")
-    purchase = screen.open(screen.item(shipyard, "Button1"), "TForm10")
-    for attempt in range(5):
-        screen.click(screen.item(purchase, "Button1"))
-        try:
-            screen.gone("TForm10", 2)
-            break
-        except AssertionError:
-            if attempt == 4:
-                raise
-    hiring = screen.open(screen.item(screen.active("TForm4"), "Button4"), "TForm15")
+    hiring = screen.open(screen.item(bt.buy_first_ship(screen), "Button4"), "TForm15")
     thumb = screen.item(hiring, "ScrollBar1 thumb")
     screen.drag(thumb, 25, 0)
     dragged = screen.wait("the thumb dragged", lambda _: int(
