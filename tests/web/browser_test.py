@@ -298,12 +298,23 @@ class Screen:
                 return found
         raise AssertionError("the window %s: each click went to a street event's message" % kind)
 
+    def message_box(self, said):
+        """The message box that says this, where it is now."""
+        return self.wait("the message " + said, lambda windows: next(
+            (w for w in windows if w["class"] == "QMessageBox" and any(
+                item["name"] == "qt_msgbox_label" and item["text"] == said
+                for item in w["items"])), None))
+
     def press_ok(self, box):
         """Answers a message box: Enter when it is the active window, as a player would; a click
         on its button when it came up from a timer and the browser's Qt left it inactive."""
         if box["active"]:
             self.keys(Keys.ENTER)
         else:
+            # A save's message comes with the game's name in the bar of saved games, which may
+            # change the page's layout.
+            self.settled()
+            box = self.message_box(self.item(box, "qt_msgbox_label")["text"])
             self.click(next(item for item in box["items"] if item["text"] == "OK"))
 
     def active(self, kind, seconds=30):

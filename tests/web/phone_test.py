@@ -188,7 +188,10 @@ class TouchScreen(bt.Screen):
             box = self.shown("QMessageBox")
             said = self.item(box, "qt_msgbox_label")["text"]
         assert words in said, "%s: the message says %r, not %r" % (self.name, said, words)
-        self.click(self.item(box, text="OK"))
+        # A save's message comes with the game's name in the bar of saved games, which may take
+        # another line: the tap waits for the page's new layout.
+        self.settled()
+        self.click(self.item(self.message_box(said), text="OK"))
         self.gone("QMessageBox")
 
 
