@@ -130,13 +130,13 @@ def checks(web):
             # the other's.
             to(tab_a)
             web.menu_entry(a, "N1", "N3")
-            dialog = a.active("QFileDialog")
+            a.active("QFileDialog")
             driver.execute_script("window.reading = game.tritoniaReadSavedGames;"
                                   "game.tritoniaReadSavedGames = async () => null;")
             to(tab_b)
             expected["b2.tri"] = save(b, "b2")
             to(tab_a)
-            a.click(a.item(dialog, "fileNameEdit"))
+            a.click(a.item(a.active("QFileDialog"), "fileNameEdit"))
             a.keys("b", Keys.ENTER)
             a.gone("QFileDialog")
             web.answer_message(a, web.WORDS["en"]["saved"])
